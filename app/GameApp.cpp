@@ -1,0 +1,22 @@
+#include "app/GameApp.hpp"
+
+#include "engine/HeadlessLoop.hpp"
+#include "engine/Platform.hpp"
+#include "engine/WindowLoop.hpp"
+
+namespace quillmere {
+
+int GameApp::run(const Options& options) {
+    if (!options.dataDir.empty()) {
+        engine::Platform::setDataDir(options.dataDir);
+    }
+    if (!options.packageDir.empty()) {
+        engine::Platform::setPackageDir(options.packageDir);
+    }
+    if (options.headless) {
+        return engine::HeadlessLoop::run(options.frames);
+    }
+    return engine::WindowLoop::run(options.frames);
+}
+
+}  // namespace quillmere

@@ -1,0 +1,17 @@
+#include "engine/HeadlessLoop.hpp"
+
+#include "engine/Time.hpp"
+#include "engine/World.hpp"
+
+namespace engine {
+
+int HeadlessLoop::run(long frames) {
+    World& world = World::instance();
+    for (long i = 0; (frames < 0 || i < frames) && !world.quitRequested(); ++i) {
+        world.frame(1.0 / Time::targetFrameRate());
+    }
+    world.applicationQuit();
+    return 0;
+}
+
+}  // namespace engine

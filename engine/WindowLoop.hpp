@@ -1,0 +1,13 @@
+#pragma once
+// The main loop in a real window, paced to the target frame rate.
+
+namespace engine {
+
+class WindowLoop {
+public:
+    /// Opens the window and runs until it is closed (or frames have run, when not negative);
+    /// returns the exit code, non-zero when no display can be opened.
+    static int run(long frames);
+};
+
+}  // namespace engine

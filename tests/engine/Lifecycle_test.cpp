@@ -1,0 +1,267 @@
+// The order in which the world calls a component's lifecycle callbacks.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Object.hpp"
+#include "engine/World.hpp"
+#include "tests/support/HeadlessApp.hpp"
+
+using engine::Object;
+using engine::World;
+
+namespace {
+
+std::vector<std::string> calls;
+
+class Recorder : public engine::Component {
+public:
+    explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
+    std::function<void()> onAwake;
+    std::function<void()> onStart;
+    std::function<void()> onUpdate;
+
+protected:
+    void awake() override {
+        calls.push_back(tag_ + ".awake");
+        if (onAwake) {
+            onAwake();
+        }
+    }
+    void onEnable() override { calls.push_back(tag_ + ".enable"); }
+    void start() override {
+        calls.push_back(tag_ + ".start");
+        if (onStart) {
+            onStart();
+        }
+    }
+    void update() override {
+        calls.push_back(tag_ + ".update");
+        if (onUpdate) {
+            onUpdate();
+        }
+    }
+    void onDisable() override { calls.push_back(tag_ + ".disable"); }
+    void onDestroy() override { calls.push_back(tag_ + ".destroy"); }
+
+private:
+    std::string tag_;
+};
+
+struct Scenario {
+    const char* name;
+    std::function<void(testing_support::HeadlessApp&)> act;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+
+class LifecycleTest : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(LifecycleTest, CallsCallbacksInOrder) {
+    testing_support::HeadlessApp app;
+    calls.clear();
+    GetParam().act(app);
+    EXPECT_EQ(calls, GetParam().expected);
+}
+
+const Scenario kScenarios[] = {
+    {"active_creation_awakes_at_once_and_starts_before_first_update",
+     [](auto& app) {
+         Object::create("a")->addComponent<Recorder>("a");
+         calls.push_back("--frame");
+         app.step();
+     },
+     {"a.awake", "a.enable", "--frame", "a.start", "a.update"}},
+    {"inactive_creation_waits_for_activation",
+     [](auto& app) {
+         auto* o = Object::create("a");
+         o->setActive(false);
+         o->addComponent<Recorder>("a");
+         app.step();
+         calls.push_back("--activate");
+         o->setActive(true);
+         app.step();
+     },
+     {"--activate", "a.awake", "a.enable", "a.start", "a.update"}},
+    {"reactivation_enables_again_without_awake_or_start",
+     [](auto& app) {
+         auto* o = Object::create("a");
+         o->addComponent<Recorder>("a");
+         app.step();
+         o->setActive(false);
+         o->setActive(false);
+         o->setActive(true);
+         o->setActive(true);
+         app.step();
+     },
+     {"a.awake", "a.enable", "a.start", "a.update", "a.disable", "a.enable", "a.update"}},
+    {"disabled_component_awakes_but_neither_enables_nor_starts",
+     [](auto& app) {
+         auto tree = Object::createDetached("a");
+         tree->addComponent<Recorder>("a")->setEnabled(false);
+         Object::attach(std::move(tree), nullptr);
+         app.step(2);
+     },
+     {"a.awake"}},
+    {"detached_tree_awakes_whole_before_any_enable",
+     [](auto& app) {
+         auto tree = Object::createDetached("root");
+         tree->addComponent<Recorder>("root");
+         auto* child = Object::attach(Object::createDetached("child"), tree.get());
+         child->addComponent<Recorder>("child");
+         calls.push_back("--attach");
+         Object::attach(std::move(tree), nullptr);
+         app.step();
+     },
+     {"--attach", "root.awake", "child.awake", "root.enable", "child.enable", "root.start",
+      "child.start", "root.update", "child.update"}},
+    {"destroy_during_update_is_deferred_to_end_of_frame",
+     [](auto& app) {
+         auto* a = Object::create("a");
+         auto* r = a->addComponent<Recorder>("a");
+         Object::create("b")->addComponent<Recorder>("b");
+         r->onUpdate = [a] { Object::destroy(a); };
+         app.step();
+         app.step();
+     },
+     {"a.awake", "a.enable", "b.awake", "b.enable", "a.start", "b.start", "a.update", "b.update",
+      "a.disable", "a.destroy", "b.update"}},
+    {"destroy_twice_runs_callbacks_once_and_destroys_children",
+     [](auto& app) {
+         auto* a = Object::create("a");
+         a->addComponent<Recorder>("a");
+         Object::create("c", a)->addComponent<Recorder>("c");
+         Object::destroy(a);
+         Object::destroy(a);
+         app.step();
+     },
+     {"a.awake", "a.enable", "c.awake", "c.enable", "a.disable", "c.disable", "a.destroy",
+      "c.destroy"}},
+    {"inactive_object_destroyed_gets_destroy_only_when_awoken",
+     [](auto& app) {
+         auto* a = Object::create("a");
+         a->setActive(false);
+         a->addComponent<Recorder>("sleeper");
+         auto* b = Object::create("b");
+         b->addComponent<Recorder>("b");
+         b->setActive(false);
+         Object::destroy(a);
+         Object::destroy(b);
+         app.step();
+     },
+     {"b.awake", "b.enable", "b.disable", "b.destroy"}},
+    {"object_created_in_start_starts_next_frame",
+     [](auto& app) {
+         auto* r = Object::create("a")->addComponent<Recorder>("a");
+         r->onStart = [] { Object::create("b")->addComponent<Recorder>("b"); };
+         app.step();
+         app.step();
+     },
+     {"a.awake", "a.enable", "a.start", "b.awake", "b.enable", "a.update", "b.start", "a.update",
+      "b.update"}},
+    {"screen_load_keeps_persistent_roots_and_builds_after_destroying_the_rest",
+     [](auto& app) {
+         auto* keep = Object::create("keep");
+         keep->addComponent<Recorder>("keep");
+         keep->dontDestroyOnLoad();
+         Object::create("old")->addComponent<Recorder>("old");
+         app.step();
+         calls.clear();
+         World::instance().loadScreen([] { Object::create("new")->addComponent<Recorder>("new"); });
+         app.step();
+     },
+     {"keep.update", "old.update", "old.disable", "old.destroy", "new.awake", "new.enable"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, LifecycleTest, ::testing::ValuesIn(kScenarios),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Lifecycle, ComponentEnableTogglesOnlyOnRealTransitions) {
+    testing_support::HeadlessApp app;
+    calls.clear();
+    auto* o = Object::create("a");
+    auto* r = o->addComponent<Recorder>("a");
+    r->setEnabled(false);
+    r->setEnabled(false);
+    o->setActive(false);
+    r->setEnabled(true);  // inactive object: nothing runs yet
+    o->setActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.awake", "a.enable", "a.disable", "a.enable"}));
+}
+
+TEST(Lifecycle, HandleReadsEmptyOnceTargetIsDestroyed) {
+    testing_support::HeadlessApp app;
+    auto* o = Object::create("a");
+    auto* r = o->addComponent<Recorder>("a");
+    engine::Handle<Object> objectHandle(o);
+    engine::Handle<Recorder> componentHandle(r);
+    engine::Handle<engine::Component> baseHandle = componentHandle;
+    Object::destroy(o);
+    EXPECT_TRUE(objectHandle);  // destruction waits for the end of the frame
+    app.step();
+    EXPECT_FALSE(objectHandle);
+    EXPECT_FALSE(componentHandle);
+    EXPECT_EQ(baseHandle.get(), nullptr);
+}
+
+TEST(Lifecycle, ComponentDestroyedAloneLeavesItsObject) {
+    testing_support::HeadlessApp app;
+    calls.clear();
+    auto* o = Object::create("a");
+    auto* r = o->addComponent<Recorder>("a");
+    engine::Component::destroy(r);
+    app.step();
+    EXPECT_EQ(o->getComponent<Recorder>(), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.awake", "a.enable", "a.disable", "a.destroy"}));
+}
+
+TEST(Tree, FindsByPathAndKeepsSiblingOrder) {
+    testing_support::HeadlessApp app;
+    auto* root = Object::create("root");
+    auto* a = Object::create("a", root);
+    auto* b = Object::create("b", root);
+    Object::create("leaf", b);
+    EXPECT_EQ(app.find("root/b/leaf"), b->findChild("leaf"));
+    EXPECT_EQ(app.find("root/missing"), nullptr);
+    b->setAsFirstSibling();
+    EXPECT_EQ(b->siblingIndex(), 0);
+    EXPECT_EQ(a->siblingIndex(), 1);
+    a->setParent(b);
+    EXPECT_EQ(root->childCount(), 1);
+    EXPECT_EQ(app.find("root/b/a"), a);
+}
+
+TEST(Tree, WorldPositionFollowsParentScaleAndRotation) {
+    testing_support::HeadlessApp app;
+    auto* parent = Object::create("p");
+    parent->setLocalPosition({10, 0, 0});
+    parent->setLocalScale({2, 2, 1});
+    parent->setLocalRotationZ(90);
+    auto* child = Object::create("c", parent);
+    child->setLocalPosition({1, 0, 0});
+    const auto world = child->position();
+    EXPECT_NEAR(world.x, 10, 1e-4);
+    EXPECT_NEAR(world.y, 2, 1e-4);
+    child->setPosition({0, 0, 0});
+    EXPECT_NEAR(child->position().x, 0, 1e-4);
+    EXPECT_NEAR(child->position().y, 0, 1e-4);
+}
+
+TEST(Tree, ComponentQueriesSkipInactiveUnlessAsked) {
+    testing_support::HeadlessApp app;
+    auto* root = Object::create("root");
+    auto* hidden = Object::create("hidden", root);
+    hidden->addComponent<Recorder>("hidden");
+    hidden->setActive(false);
+    Object::create("shown", root)->addComponent<Recorder>("shown");
+    EXPECT_EQ(root->getComponentsInChildren<Recorder>().size(), 1u);
+    EXPECT_EQ(root->getComponentsInChildren<Recorder>(true).size(), 2u);
+    EXPECT_EQ(World::instance().findAll<Recorder>().size(), 1u);
+    EXPECT_EQ(root->getComponentInChildren<Recorder>(), app.find("root/shown")->getComponent<Recorder>());
+}
+
+}  // namespace
