@@ -1,0 +1,53 @@
+#pragma once
+// Turns pointer input into UI events: hit testing in draw order, presses, clicks and drags.
+
+#include <map>
+#include <vector>
+
+#include "engine/Handle.hpp"
+#include "engine/World.hpp"
+#include "engine/ui/PointerEvents.hpp"
+
+namespace engine {
+
+class Component;
+class Graphic;
+
+class EventSystem : public WorldService {
+public:
+    static EventSystem& current() { return World::instance().service<EventSystem>(); }
+
+    /// Movement in pixels after which a press becomes a drag.
+    float dragThreshold = 10;
+
+    void pointerDown(int pointerId, Vec2 screenPosition);
+    void pointerMove(int pointerId, Vec2 screenPosition);
+    void pointerUp(int pointerId, Vec2 screenPosition);
+    void scroll(Vec2 screenPosition, Vec2 delta);
+    /// Cancels every press in flight, as when the window loses focus.
+    void cancelAll();
+
+    /// The topmost graphic that takes taps at the point, or null.
+    Graphic* hitTest(Vec2 screenPosition) const;
+    /// Every graphic that takes taps at the point, topmost first.
+    std::vector<Graphic*> hitTestAll(Vec2 screenPosition) const;
+    bool isPointerDown() const { return !presses_.empty(); }
+
+private:
+    struct Press {
+        Handle<Object> pressed;     // the object whose receiver took the down event
+        Handle<Component> downReceiver;
+        Handle<Component> clickReceiver;
+        Handle<Component> dragReceiver;
+        Vec2 pressPosition{};
+        Vec2 lastPosition{};
+        bool dragging = false;
+    };
+
+    std::map<int, Press> presses_;
+};
+
+/// The nearest component from the object upwards that handles the event, or null.
+Component* findPointerReceiver(Object* from, unsigned event);
+
+}  // namespace engine
