@@ -67,6 +67,11 @@ void EventSystem::pointerDown(int pointerId, Vec2 position) {
         }
     }
     press.dragReceiver = findPointerReceiver(target, PointerReceiver::BeginDrag);
+    if (target == nullptr && worldReceiver_ && worldReceiver_->isActiveAndEnabled()) {
+        press.downReceiver = worldReceiver_;
+        press.dragReceiver = worldReceiver_;
+        press.pressed = &worldReceiver_->object();
+    }
     presses_[pointerId] = press;
     if (auto* receiver = dynamic_cast<PointerReceiver*>(press.downReceiver.get())) {
         receiver->onPointerDown(event);

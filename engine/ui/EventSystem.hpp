@@ -33,6 +33,9 @@ public:
     std::vector<Graphic*> hitTestAll(Vec2 screenPosition) const;
     bool isPointerDown() const { return !presses_.empty(); }
 
+    /// Takes the presses and drags that start over no UI element (the battle world's camera).
+    void setWorldReceiver(Component* receiver) { worldReceiver_ = receiver; }
+
 private:
     struct Press {
         Handle<Object> pressed;     // the object whose receiver took the down event
@@ -45,6 +48,7 @@ private:
     };
 
     std::map<int, Press> presses_;
+    Handle<Component> worldReceiver_;
 };
 
 /// The nearest component from the object upwards that handles the event, or null.
