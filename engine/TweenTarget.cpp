@@ -1,0 +1,38 @@
+#include "engine/TweenTarget.hpp"
+
+#include "engine/Component.hpp"
+#include "engine/Object.hpp"
+
+namespace engine {
+
+TweenTarget::TweenTarget(Object* object) {
+    if (object != nullptr) {
+        identity_ = object;
+        owner_ = object;
+        life_ = object->lifeToken();
+    }
+}
+
+TweenTarget::TweenTarget(Component* component) {
+    if (component != nullptr) {
+        identity_ = component;
+        owner_ = &component->object();
+        life_ = component->lifeToken();
+    }
+}
+
+bool TweenTarget::matches(const TweenTarget& other) const {
+    return !empty() && identity_ == other.identity_ && !life_.expired() && !other.life_.expired();
+}
+
+bool TweenTarget::isInTree(const Object* root) const {
+    // A component dies before its object, so a live target has a live owner.
+    Object* owner = object();
+    return root != nullptr && owner != nullptr && owner->isDescendantOf(root);
+}
+
+Object* TweenTarget::object() const {
+    return empty() || life_.expired() ? nullptr : owner_;
+}
+
+}  // namespace engine
