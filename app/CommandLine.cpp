@@ -27,9 +27,11 @@ std::optional<Options> CommandLine::parse(int argc, char** argv) {
             if (!value(text)) {
                 return std::nullopt;
             }
-            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), options.frames);
+            auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), options.frames);
             if (error != std::errc{} || end != text.data() + text.size() || options.frames < 0) {
-                std::fprintf(stderr, "quillmere: --frames takes a whole number, not '%s'\n", text.c_str());
+                std::fprintf(stderr, "quillmere: --frames takes a whole number, not '%s'\n",
+                             text.c_str());
                 return std::nullopt;
             }
         } else if (arg == "--data-dir") {

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Component::~Component() { stopAllRoutines(); }
+Component::~Component() {
+    stopAllRoutines();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -44,7 +46,9 @@ int Component::startRoutine(Routine routine) {
     return id;
 }
 
-void Component::stopRoutine(int id) { World::instance().stopRoutine(id); }
+void Component::stopRoutine(int id) {
+    World::instance().stopRoutine(id);
+}
 
 void Component::stopAllRoutines() {
     auto ids = std::move(routineIds_);

@@ -21,8 +21,12 @@ ClockState& clockState() {
     return s;
 }
 
-year_month_day ymd(sys_seconds s) { return year_month_day{floor<days>(s)}; }
-hh_mm_ss<seconds> hms(sys_seconds s) { return hh_mm_ss<seconds>{s - floor<days>(s)}; }
+year_month_day ymd(sys_seconds s) {
+    return year_month_day{floor<days>(s)};
+}
+hh_mm_ss<seconds> hms(sys_seconds s) {
+    return hh_mm_ss<seconds>{s - floor<days>(s)};
+}
 
 }  // namespace
 
@@ -36,7 +40,8 @@ std::optional<DateTime> DateTime::parse(std::string_view text) {
     const std::string copy(text);
     char sep1 = 0, sep2 = 0;
     int consumed = 0;
-    const int fields = std::sscanf(copy.c_str(), "%4d%c%2d%c%2d%n", &y, &sep1, &mo, &sep2, &d, &consumed);
+    const int fields =
+        std::sscanf(copy.c_str(), "%4d%c%2d%c%2d%n", &y, &sep1, &mo, &sep2, &d, &consumed);
     if (fields != 5 || sep1 != sep2 || (sep1 != '-' && sep1 != '/')) {
         return std::nullopt;
     }
@@ -59,24 +64,42 @@ std::optional<DateTime> DateTime::parse(std::string_view text) {
 
 std::string DateTime::format() const {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", year(), month(), day(), hour(),
-                  minute(), second());
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", year(), month(), day(),
+                  hour(), minute(), second());
     return buffer;
 }
 
-int DateTime::year() const { return static_cast<int>(ymd(seconds_).year()); }
-int DateTime::month() const { return static_cast<int>(static_cast<unsigned>(ymd(seconds_).month())); }
-int DateTime::day() const { return static_cast<int>(static_cast<unsigned>(ymd(seconds_).day())); }
-int DateTime::hour() const { return static_cast<int>(hms(seconds_).hours().count()); }
-int DateTime::minute() const { return static_cast<int>(hms(seconds_).minutes().count()); }
-int DateTime::second() const { return static_cast<int>(hms(seconds_).seconds().count()); }
+int DateTime::year() const {
+    return static_cast<int>(ymd(seconds_).year());
+}
+int DateTime::month() const {
+    return static_cast<int>(static_cast<unsigned>(ymd(seconds_).month()));
+}
+int DateTime::day() const {
+    return static_cast<int>(static_cast<unsigned>(ymd(seconds_).day()));
+}
+int DateTime::hour() const {
+    return static_cast<int>(hms(seconds_).hours().count());
+}
+int DateTime::minute() const {
+    return static_cast<int>(hms(seconds_).minutes().count());
+}
+int DateTime::second() const {
+    return static_cast<int>(hms(seconds_).seconds().count());
+}
 int DateTime::dayOfWeek() const {
     return static_cast<int>(weekday{floor<days>(seconds_)}.c_encoding());
 }
 
-DateTime DateTime::date() const { return DateTime(sys_seconds{floor<days>(seconds_)}); }
-DateTime DateTime::addSeconds(long long s) const { return DateTime(seconds_ + std::chrono::seconds{s}); }
-DateTime DateTime::addDays(int n) const { return DateTime(seconds_ + days{n}); }
+DateTime DateTime::date() const {
+    return DateTime(sys_seconds{floor<days>(seconds_)});
+}
+DateTime DateTime::addSeconds(long long s) const {
+    return DateTime(seconds_ + std::chrono::seconds{s});
+}
+DateTime DateTime::addDays(int n) const {
+    return DateTime(seconds_ + days{n});
+}
 int DateTime::daysUntil(const DateTime& other) const {
     return static_cast<int>((floor<days>(other.seconds_) - floor<days>(seconds_)).count());
 }
@@ -89,8 +112,8 @@ DateTime LocalClock::now() {
     const std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
-    return DateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                    local.tm_sec);
+    return DateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                    local.tm_min, local.tm_sec);
 }
 
 void LocalClock::set(const DateTime& time) {
@@ -98,6 +121,8 @@ void LocalClock::set(const DateTime& time) {
     clockState().gameTimeAtSet = Time::time();
 }
 
-void LocalClock::clear() { clockState().setTime.reset(); }
+void LocalClock::clear() {
+    clockState().setTime.reset();
+}
 
 }  // namespace engine

@@ -14,7 +14,8 @@ public:
     DateTime() = default;
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
-    /// Parses "yyyy-MM-dd HH:mm:ss" (also "yyyy-MM-dd" and "yyyy/MM/dd HH:mm:ss"); none when invalid.
+    /// Parses "yyyy-MM-dd HH:mm:ss" (also "yyyy-MM-dd" and "yyyy/MM/dd HH:mm:ss"); none when
+    /// invalid.
     static std::optional<DateTime> parse(std::string_view text);
     /// "yyyy-MM-dd HH:mm:ss".
     std::string format() const;

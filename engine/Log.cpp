@@ -35,8 +35,12 @@ void write(LogLevel level, std::string_view line) {
 
 }  // namespace
 
-void Log::debug(std::string_view line) { write(LogLevel::Debug, line); }
-void Log::error(std::string_view line) { write(LogLevel::Error, line); }
+void Log::debug(std::string_view line) {
+    write(LogLevel::Debug, line);
+}
+void Log::error(std::string_view line) {
+    write(LogLevel::Error, line);
+}
 
 int Log::addSink(Sink sink) {
     auto& s = state();
@@ -45,7 +49,11 @@ int Log::addSink(Sink sink) {
     return id;
 }
 
-void Log::removeSink(int id) { state().sinks.erase(id); }
-void Log::setEcho(bool echo) { state().echo = echo; }
+void Log::removeSink(int id) {
+    state().sinks.erase(id);
+}
+void Log::setEcho(bool echo) {
+    state().echo = echo;
+}
 
 }  // namespace engine

@@ -147,7 +147,8 @@ void Object::refreshActivation() {
 
 std::unique_ptr<Object> Object::detachFromParent() {
     auto& siblings = parent_ != nullptr ? parent_->children_ : World::instance().roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == this; });
     if (it == siblings.end()) {
         return nullptr;
     }
@@ -158,7 +159,8 @@ std::unique_ptr<Object> Object::detachFromParent() {
 }
 
 void Object::setParent(Object* parent, bool keepWorldPosition) {
-    if (parent == parent_ || parent == this || (parent != nullptr && parent->isDescendantOf(this))) {
+    if (parent == parent_ || parent == this ||
+        (parent != nullptr && parent->isDescendantOf(this))) {
         return;
     }
     if (!attached_) {
@@ -203,7 +205,9 @@ void Object::setSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, std::move(self));
 }
 
-void Object::setAsLastSibling() { setSiblingIndex(1 << 30); }
+void Object::setAsLastSibling() {
+    setSiblingIndex(1 << 30);
+}
 
 Object* Object::child(int index) const {
     if (index < 0 || index >= childCount()) {

@@ -48,7 +48,9 @@ std::filesystem::path Platform::dataDir() {
     return dir;
 }
 
-void Platform::setDataDir(std::filesystem::path dir) { setDataFolder() = std::move(dir); }
+void Platform::setDataDir(std::filesystem::path dir) {
+    setDataFolder() = std::move(dir);
+}
 
 std::filesystem::path Platform::packageDir() {
     if (setPackageFolder()) {
@@ -68,7 +70,9 @@ std::filesystem::path Platform::packageDir() {
     return QUILLMERE_BUILD_PACKAGE_DIR;
 }
 
-void Platform::setPackageDir(std::filesystem::path dir) { setPackageFolder() = std::move(dir); }
+void Platform::setPackageDir(std::filesystem::path dir) {
+    setPackageFolder() = std::move(dir);
+}
 
 void Platform::setScreenSize(int width, int height) {
     screenWidth_ = width;

@@ -33,7 +33,9 @@ void Random::seed(std::uint64_t seed) {
     g.next();
 }
 
-std::uint32_t Random::next() { return generator().next(); }
+std::uint32_t Random::next() {
+    return generator().next();
+}
 
 int Random::range(int min, int maxExclusive) {
     if (maxExclusive <= min) {
@@ -43,8 +45,12 @@ int Random::range(int min, int maxExclusive) {
     return static_cast<int>(min + static_cast<std::int64_t>((next() * span) >> 32U));
 }
 
-float Random::value() { return static_cast<float>(next() / 4294967295.0); }
+float Random::value() {
+    return static_cast<float>(next() / 4294967295.0);
+}
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 }  // namespace engine

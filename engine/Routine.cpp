@@ -22,7 +22,9 @@ void RoutineWait::await_suspend(Routine::HandleType h) noexcept {
     h.promise().wait = std::move(wait);
 }
 
-RoutineWait nextFrame() { return {Routine::Wait{Routine::Wait::Kind::NextFrame, 0, 0, {}}}; }
+RoutineWait nextFrame() {
+    return {Routine::Wait{Routine::Wait::Kind::NextFrame, 0, 0, {}}};
+}
 
 RoutineWait seconds(double duration) {
     return {Routine::Wait{Routine::Wait::Kind::Seconds, 0, Time::time() + duration, {}}};

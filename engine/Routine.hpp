@@ -12,8 +12,8 @@ public:
     struct Wait {
         enum class Kind { None, NextFrame, Seconds, Until };
         Kind kind = Kind::None;
-        long frame = 0;         // the frame in which the wait began
-        double resumeAt = 0;    // game time, for Seconds
+        long frame = 0;       // the frame in which the wait began
+        double resumeAt = 0;  // game time, for Seconds
         std::function<bool()> condition;
     };
 

@@ -107,14 +107,17 @@ void World::frame(double deltaTime) {
     runServices(FramePhase::EndOfFrame, deltaTime);
 }
 
-void World::loadScreen(std::function<void()> build) { pendingScreen_ = std::move(build); }
+void World::loadScreen(std::function<void()> build) {
+    pendingScreen_ = std::move(build);
+}
 
 Object* World::find(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
     for (auto& root : roots_) {
         if (root->name() == rootName) {
-            return slash == std::string_view::npos ? root.get() : root->find(path.substr(slash + 1));
+            return slash == std::string_view::npos ? root.get()
+                                                   : root->find(path.substr(slash + 1));
         }
     }
     return nullptr;
@@ -297,7 +300,8 @@ void World::runRoutines() {
         ids.push_back(entry.id);
     }
     for (int id : ids) {
-        auto it = std::find_if(routines_.begin(), routines_.end(), [&](auto& e) { return e.id == id; });
+        auto it =
+            std::find_if(routines_.begin(), routines_.end(), [&](auto& e) { return e.id == id; });
         if (it == routines_.end() || it->stopped) {
             continue;
         }
@@ -311,7 +315,8 @@ void World::runRoutines() {
                 ready = Time::frameCount() > wait.frame;
                 break;
             case Routine::Wait::Kind::Seconds:
-                ready = Time::frameCount() > wait.frame && Time::time() + kTimeEpsilon >= wait.resumeAt;
+                ready =
+                    Time::frameCount() > wait.frame && Time::time() + kTimeEpsilon >= wait.resumeAt;
                 break;
             case Routine::Wait::Kind::Until:
                 ready = Time::frameCount() > wait.frame && wait.condition && wait.condition();

@@ -78,8 +78,8 @@ std::vector<Graphic*> DrawOrder::graphics() {
 
 bool DrawOrder::insideMasks(const Graphic& graphic, Vec2 worldPoint) {
     for (Object* o = graphic.object().parent(); o != nullptr; o = o->parent()) {
-        if (auto* mask = o->getComponent<Mask>(); mask != nullptr && mask->enabled() &&
-                                                  !mask->contains(worldPoint)) {
+        if (auto* mask = o->getComponent<Mask>();
+            mask != nullptr && mask->enabled() && !mask->contains(worldPoint)) {
             return false;
         }
     }

@@ -31,7 +31,9 @@ Vec2 Canvas::size() const {
     return {Platform::screenWidth() / scaleFactor_, Platform::screenHeight() / scaleFactor_};
 }
 
-void Canvas::awake() { refresh(); }
+void Canvas::awake() {
+    refresh();
+}
 
 void Canvas::update() {
     if (Platform::screenWidth() != screenWidth_ || Platform::screenHeight() != screenHeight_) {

@@ -125,7 +125,8 @@ void EventSystem::pointerUp(int pointerId, Vec2 position) {
         }
     }
     // A click needs the release over the same control that was pressed.
-    if (press.clickReceiver && findPointerReceiver(over, PointerReceiver::Click) == press.clickReceiver.get()) {
+    if (press.clickReceiver &&
+        findPointerReceiver(over, PointerReceiver::Click) == press.clickReceiver.get()) {
         if (auto* receiver = dynamic_cast<PointerReceiver*>(press.clickReceiver.get())) {
             receiver->onPointerClick(event);
         }
@@ -142,7 +143,8 @@ void EventSystem::pointerUp(int pointerId, Vec2 position) {
 void EventSystem::scroll(Vec2 position, Vec2 delta) {
     Graphic* hit = hitTest(position);
     Object* over = hit != nullptr ? &hit->object() : nullptr;
-    if (auto* receiver = dynamic_cast<PointerReceiver*>(findPointerReceiver(over, PointerReceiver::Scroll))) {
+    if (auto* receiver =
+            dynamic_cast<PointerReceiver*>(findPointerReceiver(over, PointerReceiver::Scroll))) {
         PointerEvent event{0, position, position, delta, over};
         receiver->onScroll(event);
     }

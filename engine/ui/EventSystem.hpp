@@ -38,7 +38,7 @@ public:
 
 private:
     struct Press {
-        Handle<Object> pressed;     // the object whose receiver took the down event
+        Handle<Object> pressed;  // the object whose receiver took the down event
         Handle<Component> downReceiver;
         Handle<Component> clickReceiver;
         Handle<Component> dragReceiver;

@@ -5,6 +5,8 @@
 
 namespace engine {
 
-RectTransform& Graphic::rectTransform() const { return RectTransform::of(object()); }
+RectTransform& Graphic::rectTransform() const {
+    return RectTransform::of(object());
+}
 
 }  // namespace engine

@@ -15,6 +15,8 @@ void RectMask::beginClip(Painter& painter) const {
     painter.pushClip(r.x, r.y, r.width, r.height);
 }
 
-void RectMask::endClip(Painter& painter) const { painter.popClip(); }
+void RectMask::endClip(Painter& painter) const {
+    painter.popClip();
+}
 
 }  // namespace engine

@@ -13,11 +13,14 @@ RectTransform& RectTransform::of(Object& object) {
     return *object.addComponent<RectTransform>();
 }
 
-void RectTransform::awake() { sync(); }
+void RectTransform::awake() {
+    sync();
+}
 
 Rect RectTransform::parentRect() const {
     Object* parent = object().parent();
-    if (auto* p = parent != nullptr ? parent->getComponent<RectTransform>() : nullptr; p != nullptr) {
+    if (auto* p = parent != nullptr ? parent->getComponent<RectTransform>() : nullptr;
+        p != nullptr) {
         return p->rect();
     }
     return {-rootSize_.x / 2, -rootSize_.y / 2, rootSize_.x, rootSize_.y};
@@ -91,7 +94,8 @@ void RectTransform::setOffsetMin(Vec2 offset) {
     const Vec2 shift{offset.x - current.x, offset.y - current.y};
     const Vec2 position = anchoredPosition();
     setSizeDelta({sizeDelta_.x - shift.x, sizeDelta_.y - shift.y});
-    setAnchoredPosition({position.x + shift.x * (1 - pivot_.x), position.y + shift.y * (1 - pivot_.y)});
+    setAnchoredPosition(
+        {position.x + shift.x * (1 - pivot_.x), position.y + shift.y * (1 - pivot_.y)});
 }
 
 void RectTransform::setOffsetMax(Vec2 offset) {

@@ -29,13 +29,17 @@ Tweens::FloatTween UiTweens::fillAmount(Image* image, float amount, double durat
 
 Tweens::FloatTween UiTweens::anchorPosX(RectTransform* rect, float x, double duration) {
     return Tweens::to([rect] { return rect->anchoredPosition().x; },
-                      [rect](float v) { rect->setAnchoredPosition({v, rect->anchoredPosition().y}); },
+                      [rect](float v) {
+                          rect->setAnchoredPosition({v, rect->anchoredPosition().y});
+                      },
                       x, duration, rect);
 }
 
 Tweens::FloatTween UiTweens::anchorPosY(RectTransform* rect, float y, double duration) {
     return Tweens::to([rect] { return rect->anchoredPosition().y; },
-                      [rect](float v) { rect->setAnchoredPosition({rect->anchoredPosition().x, v}); },
+                      [rect](float v) {
+                          rect->setAnchoredPosition({rect->anchoredPosition().x, v});
+                      },
                       y, duration, rect);
 }
 

@@ -25,8 +25,9 @@ HeadlessApp::HeadlessApp() {
     dataDir_ = base;
     engine::Platform::setDataDir(dataDir_);
     engine::Log::setEcho(std::getenv("QUILLMERE_TEST_ECHO") != nullptr);
-    sinkId_ = engine::Log::addSink(
-        [this](engine::LogLevel level, const std::string& text) { log_.push_back({level, text}); });
+    sinkId_ = engine::Log::addSink([this](engine::LogLevel level, const std::string& text) {
+        log_.push_back({level, text});
+    });
 }
 
 HeadlessApp::~HeadlessApp() {
@@ -39,9 +40,15 @@ HeadlessApp::~HeadlessApp() {
 void HeadlessApp::setScreenSize(int width, int height) {
     engine::Platform::setScreenSize(width, height);
 }
-void HeadlessApp::setSafeArea(engine::ScreenRect area) { engine::Platform::setSafeArea(area); }
-void HeadlessApp::setLocalTime(const engine::DateTime& time) { engine::LocalClock::set(time); }
-void HeadlessApp::seed(unsigned long long seed) { engine::Random::seed(seed); }
+void HeadlessApp::setSafeArea(engine::ScreenRect area) {
+    engine::Platform::setSafeArea(area);
+}
+void HeadlessApp::setLocalTime(const engine::DateTime& time) {
+    engine::LocalClock::set(time);
+}
+void HeadlessApp::seed(unsigned long long seed) {
+    engine::Random::seed(seed);
+}
 void HeadlessApp::setFrameRate(int framesPerSecond) {
     engine::Time::setTargetFrameRate(framesPerSecond);
 }
