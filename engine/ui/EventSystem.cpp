@@ -143,8 +143,11 @@ void EventSystem::pointerUp(int pointerId, Vec2 position) {
 void EventSystem::scroll(Vec2 position, Vec2 delta) {
     Graphic* hit = hitTest(position);
     Object* over = hit != nullptr ? &hit->object() : nullptr;
-    if (auto* receiver =
-            dynamic_cast<PointerReceiver*>(findPointerReceiver(over, PointerReceiver::Scroll))) {
+    Component* target = findPointerReceiver(over, PointerReceiver::Scroll);
+    if (over == nullptr && worldReceiver_ && worldReceiver_->isActiveAndEnabled()) {
+        target = worldReceiver_.get();
+    }
+    if (auto* receiver = dynamic_cast<PointerReceiver*>(target)) {
         PointerEvent event{0, position, position, delta, over};
         receiver->onScroll(event);
     }
