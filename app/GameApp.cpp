@@ -3,6 +3,7 @@
 #include "engine/HeadlessLoop.hpp"
 #include "engine/Platform.hpp"
 #include "engine/WindowLoop.hpp"
+#include "engine/audio/AudioService.hpp"
 
 namespace quillmere {
 
@@ -16,6 +17,7 @@ int GameApp::run(const Options& options) {
     if (options.headless) {
         return engine::HeadlessLoop::run(options.frames);
     }
+    engine::AudioService::setHeadless(false);
     return engine::WindowLoop::run(options.frames);
 }
 

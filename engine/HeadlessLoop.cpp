@@ -1,5 +1,6 @@
 #include "engine/HeadlessLoop.hpp"
 
+#include "engine/Preferences.hpp"
 #include "engine/Time.hpp"
 #include "engine/World.hpp"
 
@@ -11,6 +12,7 @@ int HeadlessLoop::run(long frames) {
         world.frame(1.0 / Time::targetFrameRate());
     }
     world.applicationQuit();
+    Preferences::flush();
     return 0;
 }
 

@@ -5,10 +5,11 @@
 
 #include "engine/Math.hpp"
 
+struct SDL_Renderer;
+
 namespace engine {
 
-struct Rect;
-class TextLayoutResult;
+class TextPainter;
 
 /// A quad in screen pixels (origin bottom left, y up), corners in the order bottom-left,
 /// top-left, top-right, bottom-right.
@@ -32,6 +33,11 @@ public:
     /// Restricts drawing to the intersection with an axis-aligned screen rectangle.
     virtual void pushClip(float x, float y, float width, float height) = 0;
     virtual void popClip() = 0;
+    /// The SDL renderer underneath, for drawing that goes to it directly (text), in its own
+    /// coordinates (origin top left) and under the current clip; null when there is none.
+    virtual SDL_Renderer* sdlRenderer() { return nullptr; }
+    /// Draws laid-out text onto sdlRenderer(); null when the painter cannot draw text.
+    virtual TextPainter* textPainter() { return nullptr; }
 };
 
 }  // namespace engine

@@ -1,0 +1,293 @@
+#include "engine/render/SdlPainter.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/Log.hpp"
+
+namespace engine {
+namespace {
+
+// Half the width of the soft edge of curved shapes: coverage ramps from full half a pixel inside
+// the outline to none half a pixel outside, so the edge of a shape looks smooth.
+constexpr float kFeather = 0.5f;
+// How far the chords that stand for a curve may stray from it, in pixels.
+constexpr float kCurveTolerance = 0.25f;
+constexpr int kMaxSegmentsPerTurn = 256;
+// Outline points closer than this are one point (a corner radius as large as the side, say).
+constexpr float kSamePoint = 0.01f;
+constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+
+Uint8 toByte(float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color toSdlColor(Color c) {
+    return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+}
+
+float length(Vec2 v) {
+    return std::hypot(v.x, v.y);
+}
+float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+Vec2 mix(Vec2 a, Vec2 b, float t) {
+    return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)};
+}
+
+// Maps the unit square onto a quad (bilinear, so a skewed quad maps too): u runs along the
+// bottom edge, v up the left edge.
+struct QuadMap {
+    const Quad& quad;
+    Vec2 at(float u, float v) const {
+        return mix(mix(quad.corners[0], quad.corners[3], u),
+                   mix(quad.corners[1], quad.corners[2], u), v);
+    }
+    float width() const { return length(quad.corners[3] - quad.corners[0]); }
+    float height() const { return length(quad.corners[1] - quad.corners[0]); }
+};
+
+// Chords for an arc of the given angle and radius (pixels) that keep within the tolerance.
+int segmentsFor(float radius, float angle) {
+    const int most = std::max(1, static_cast<int>(kMaxSegmentsPerTurn * angle / kTurn));
+    if (radius <= kCurveTolerance) {
+        return 1;
+    }
+    const float step = 2 * std::acos(1 - kCurveTolerance / radius);
+    return std::clamp(static_cast<int>(std::ceil(angle / step)), 1, most);
+}
+
+void addPoint(std::vector<Vec2>& outline, Vec2 p) {
+    if (outline.empty() || length(p - outline.back()) > kSamePoint) {
+        outline.push_back(p);
+    }
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer)
+    : renderer_(renderer), pictures_(renderer), text_(renderer, glyphs_) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    readOutputSize();
+}
+
+void SdlPainter::readOutputSize() {
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+}
+
+void SdlPainter::beginFrame(Color background) {
+    readOutputSize();
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Color c = toSdlColor(background);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+bool SdlPainter::screenshot(const std::filesystem::path& path) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    // Without alpha: the picture is what the screen shows, and blending leaves alpha just short
+    // of opaque in places.
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+    const bool saved = shot != nullptr &&
+                       SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                                            shot->pitch) == 0 &&
+                       IMG_SavePNG(shot, path.c_str()) == 0;
+    if (saved) {
+        Log::debug("screenshot saved: " + path.string());
+    } else {
+        Log::error("cannot save screenshot " + path.string() + ": " + SDL_GetError());
+    }
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+Vec2 SdlPainter::size() const {
+    return {static_cast<float>(width_), static_cast<float>(height_)};
+}
+
+SDL_FPoint SdlPainter::toSdlPoint(Vec2 point) const {
+    return {point.x, static_cast<float>(height_) - point.y};
+}
+
+void SdlPainter::drawTriangles(SDL_Texture* texture) {
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void SdlPainter::fillQuad(const Quad& quad, Color color) {
+    const SDL_Color c = toSdlColor(color);
+    vertices_.clear();
+    for (const Vec2& corner : quad.corners) {
+        vertices_.push_back({toSdlPoint(corner), c, {0, 0}});
+    }
+    indices_.assign({0, 1, 2, 0, 2, 3});
+    drawTriangles(nullptr);
+}
+
+bool SdlPainter::drawPicture(const std::string& name, const Quad& quad, Color tint) {
+    SDL_Texture* texture = pictures_.texture(name);
+    if (texture == nullptr) {
+        return false;
+    }
+    const SDL_Color c = toSdlColor(tint);
+    // Texture coordinates run down from the picture's top, screen coordinates up from its bottom.
+    constexpr SDL_FPoint kTexCoords[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    vertices_.clear();
+    for (int i = 0; i < 4; ++i) {
+        vertices_.push_back({toSdlPoint(quad.corners[i]), c, kTexCoords[i]});
+    }
+    indices_.assign({0, 1, 2, 0, 2, 3});
+    drawTriangles(texture);
+    return true;
+}
+
+void SdlPainter::fillRoundedQuad(const Quad& quad, float radius, Color color) {
+    const QuadMap map{quad};
+    const float width = map.width();
+    const float height = map.height();
+    radius = std::min({radius, width / 2, height / 2});
+    if (radius < kFeather || width <= 0 || height <= 0) {
+        fillQuad(quad, color);
+        return;
+    }
+    // Corner centres in the quad's own pixels, anticlockwise from the top right.
+    const Vec2 centres[4] = {{width - radius, height - radius},
+                             {radius, height - radius},
+                             {radius, radius},
+                             {width - radius, radius}};
+    const int segments = segmentsFor(radius, kTurn / 4);
+    outline_.clear();
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int i = 0; i <= segments; ++i) {
+            const float angle =
+                kTurn / 4 *
+                (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(segments));
+            const Vec2 local = centres[corner] + Vec2{std::cos(angle), std::sin(angle)} * radius;
+            addPoint(outline_, map.at(local.x / width, local.y / height));
+        }
+    }
+    fillConvex(map.at(0.5f, 0.5f), color);
+}
+
+void SdlPainter::fillEllipse(const Quad& quad, Color color) {
+    const QuadMap map{quad};
+    const int segments = segmentsFor(std::max(map.width(), map.height()) / 2, kTurn);
+    outline_.clear();
+    for (int i = 0; i < segments; ++i) {
+        const float angle = kTurn * static_cast<float>(i) / static_cast<float>(segments);
+        addPoint(outline_, map.at(0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::sin(angle)));
+    }
+    fillConvex(map.at(0.5f, 0.5f), color);
+}
+
+void SdlPainter::fillRadial(const Quad& quad, float fraction, Color color) {
+    if (fraction >= 1) {
+        fillEllipse(quad, color);
+        return;
+    }
+    if (fraction <= 0) {
+        return;
+    }
+    const QuadMap map{quad};
+    const float sweep = kTurn * fraction;
+    const int segments = segmentsFor(std::max(map.width(), map.height()) / 2, sweep);
+    const SDL_Color c = toSdlColor(color);
+    vertices_.clear();
+    indices_.clear();
+    vertices_.push_back({toSdlPoint(map.at(0.5f, 0.5f)), c, {0, 0}});
+    for (int i = 0; i <= segments; ++i) {
+        // From the top, clockwise on the screen: the angle falls.
+        const float angle =
+            kTurn / 4 - sweep * static_cast<float>(i) / static_cast<float>(segments);
+        const Vec2 p = map.at(0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::sin(angle));
+        vertices_.push_back({toSdlPoint(p), c, {0, 0}});
+        if (i > 0) {
+            indices_.insert(indices_.end(), {0, i, i + 1});
+        }
+    }
+    drawTriangles(nullptr);
+}
+
+void SdlPainter::fillConvex(Vec2 centre, Color color) {
+    if (outline_.size() > 1 && length(outline_.front() - outline_.back()) <= kSamePoint) {
+        outline_.pop_back();
+    }
+    if (outline_.size() < 3) {
+        return;
+    }
+    const int count = static_cast<int>(outline_.size());
+    // Twice the signed area tells which way the outline runs, so normals can point outwards
+    // whatever the quad's orientation (a mirroring scale reverses it).
+    float area = 0;
+    for (int i = 0; i < count; ++i) {
+        const Vec2 a = outline_[i];
+        const Vec2 b = outline_[(i + 1) % count];
+        area += a.x * b.y - b.x * a.y;
+    }
+    const float outward = area >= 0 ? 1.0f : -1.0f;
+    auto normal = [&](Vec2 from, Vec2 to) {
+        const Vec2 d = to - from;
+        const float len = length(d);
+        return len > 0 ? Vec2{d.y / len * outward, -d.x / len * outward} : Vec2{};
+    };
+
+    const SDL_Color solid = toSdlColor(color);
+    SDL_Color clear = solid;
+    clear.a = 0;
+    vertices_.clear();
+    indices_.clear();
+    vertices_.push_back({toSdlPoint(centre), solid, {0, 0}});
+    for (int i = 0; i < count; ++i) {
+        const Vec2 p = outline_[i];
+        const Vec2 before = normal(outline_[(i + count - 1) % count], p);
+        const Vec2 after = normal(p, outline_[(i + 1) % count]);
+        Vec2 direction = before + after;
+        const float len = length(direction);
+        direction = len > 0 ? direction * (1 / len) : before;
+        // Lengthened at corners so that the edge keeps its width; capped where they are sharp.
+        const float miter = kFeather / std::max(dot(direction, before), 0.5f);
+        vertices_.push_back({toSdlPoint(p - direction * miter), solid, {0, 0}});
+        vertices_.push_back({toSdlPoint(p + direction * miter), clear, {0, 0}});
+    }
+    for (int i = 0; i < count; ++i) {
+        const int inner = 1 + 2 * i;
+        const int nextInner = 1 + 2 * ((i + 1) % count);
+        indices_.insert(indices_.end(), {0, inner, nextInner, inner, inner + 1, nextInner + 1,
+                                         inner, nextInner + 1, nextInner});
+    }
+    drawTriangles(nullptr);
+}
+
+void SdlPainter::pushClip(float x, float y, float width, float height) {
+    const int left = static_cast<int>(std::lround(x));
+    const int right = static_cast<int>(std::lround(x + width));
+    const int top = height_ - static_cast<int>(std::lround(y + height));
+    const int bottom = height_ - static_cast<int>(std::lround(y));
+    SDL_Rect rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    if (!clips_.empty()) {
+        SDL_Rect inside{};
+        if (SDL_IntersectRect(&clips_.back(), &rect, &inside) == SDL_FALSE) {
+            inside = {0, 0, 0, 0};
+        }
+        rect = inside;
+    }
+    clips_.push_back(rect);
+    // An empty rectangle still clips: nothing is drawn until it is popped.
+    SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+void SdlPainter::popClip() {
+    if (clips_.empty()) {
+        return;
+    }
+    clips_.pop_back();
+    SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// The Painter of the real window and of offscreen surfaces: shapes as triangles through an
+// SDL_Renderer, pictures from a PictureLibrary, masks as a stack of clip rectangles.
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/render/Painter.hpp"
+#include "engine/render/PictureLibrary.hpp"
+#include "engine/text/GlyphCache.hpp"
+#include "engine/text/TextPainter.hpp"
+
+namespace engine {
+
+/// The colour behind every screen, where no canvas draws.
+inline constexpr Color kScreenBackground{0xF4 / 255.0f, 0xF1 / 255.0f, 0xEA / 255.0f, 1};
+
+class SdlPainter : public Painter {
+public:
+    /// Draws onto the renderer, which must outlive the painter.
+    explicit SdlPainter(SDL_Renderer* renderer);
+
+    /// Starts a frame: reads the output size, drops every clip and clears to the colour.
+    void beginFrame(Color background);
+    /// Writes what has been drawn so far as a PNG; false (logged) when it cannot.
+    bool screenshot(const std::filesystem::path& path);
+
+    PictureLibrary& pictures() { return pictures_; }
+    SDL_Renderer* sdlRenderer() override { return renderer_; }
+    TextPainter* textPainter() override { return &text_; }
+
+    Vec2 size() const override;
+    void fillQuad(const Quad& quad, Color color) override;
+    void fillRoundedQuad(const Quad& quad, float radius, Color color) override;
+    void fillEllipse(const Quad& quad, Color color) override;
+    void fillRadial(const Quad& quad, float fraction, Color color) override;
+    bool drawPicture(const std::string& name, const Quad& quad, Color tint) override;
+    void pushClip(float x, float y, float width, float height) override;
+    void popClip() override;
+
+private:
+    SDL_FPoint toSdlPoint(Vec2 point) const;
+    void readOutputSize();
+    /// Fills the convex outline (screen pixels, in order) with a soft edge a pixel wide.
+    void fillConvex(Vec2 centre, Color color);
+    void drawTriangles(SDL_Texture* texture);
+
+    SDL_Renderer* renderer_;
+    PictureLibrary pictures_;
+    GlyphCache glyphs_;
+    TextPainter text_;  // after the glyphs it draws from, so it goes first
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<SDL_Rect> clips_;  // in SDL's coordinates, each inside the one below
+    // Scratch space reused by every shape, so that a frame does not allocate.
+    std::vector<Vec2> outline_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,324 @@
+// The real window under a virtual X display: it opens at the phone shape, draws the canvases,
+// turns SDL's input into the game's (y up), pauses on focus loss, closes, and saves a screenshot.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Object.hpp"
+#include "engine/Platform.hpp"
+#include "engine/Time.hpp"
+#include "engine/WindowLoop.hpp"
+#include "engine/render/SdlPainter.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/PointerEvents.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "tests/support/HeadlessApp.hpp"
+
+extern char** environ;
+
+using engine::Color;
+using engine::Image;
+using engine::Object;
+using engine::Vec2;
+
+namespace {
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 1170;
+constexpr Color kRed{0.8f, 0.1f, 0.15f, 1};
+constexpr Color kGreen{0.1f, 0.7f, 0.2f, 1};
+
+bool onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path != nullptr ? path : "";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        const size_t end = std::min(dirs.find(':', start), dirs.size());
+        if (access((std::filesystem::path(dirs.substr(start, end - start)) / program).c_str(),
+                   X_OK) == 0) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+// An X server of our own: it picks a free display number itself and writes it to a pipe once
+// it takes connections, so tests running side by side never meet.
+class VirtualDisplay {
+public:
+    bool start() {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            return false;
+        }
+        const std::string fd = std::to_string(fds[1]);
+        std::vector<std::string> args = {"Xvfb", "-displayfd",   fd,          "-screen",
+                                         "0",    "1280x1400x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (auto& a : args) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const bool spawned =
+            posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        std::string number;
+        pollfd ready{fds[0], POLLIN, 0};
+        char c = 0;
+        while (spawned && poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') {
+            number += c;
+        }
+        close(fds[0]);
+        if (!spawned) {
+            pid_ = 0;
+            return false;
+        }
+        name_ = ":" + number;
+        return !number.empty();
+    }
+
+    ~VirtualDisplay() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    const std::string& name() const { return name_; }
+
+private:
+    pid_t pid_ = 0;
+    std::string name_;
+};
+
+// Runs a few update callbacks of the test's own, one a frame.
+class Script : public engine::Component {
+public:
+    std::vector<std::function<void()>> steps;
+    std::vector<bool> pauses;
+
+protected:
+    void update() override {
+        if (frame_ < steps.size()) {
+            steps[frame_]();
+        }
+        ++frame_;
+    }
+    void onApplicationPause(bool paused) override { pauses.push_back(paused); }
+
+private:
+    size_t frame_ = 0;
+};
+
+class Tappable : public engine::Component, public engine::PointerReceiver {
+public:
+    std::vector<Vec2> downs;
+    std::vector<Vec2> clicks;
+    unsigned pointerEvents() const override { return Down | Click; }
+    void onPointerDown(engine::PointerEvent& event) override { downs.push_back(event.position); }
+    void onPointerClick(engine::PointerEvent& event) override { clicks.push_back(event.position); }
+};
+
+void pushMouseButton(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.which = 0;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+void pushText(Uint32 type, const char* utf8) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_TEXTINPUT) {
+        SDL_strlcpy(event.text.text, utf8, sizeof(event.text.text));
+    } else {
+        SDL_strlcpy(event.edit.text, utf8, sizeof(event.edit.text));
+    }
+    SDL_PushEvent(&event);
+}
+
+void pushKey(SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+}
+
+void pushWindowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    SDL_PushEvent(&event);
+}
+
+class RealWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!onPath("Xvfb")) {
+            GTEST_SKIP() << "Xvfb is not installed";
+        }
+        ASSERT_TRUE(display_.start()) << "Xvfb did not start";
+        setenv("DISPLAY", display_.name().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        unsetenv("QUILLMERE_SCREENSHOT");
+
+        canvas_ = Object::create("canvas");
+        canvas_->addComponent<engine::Canvas>()->setReferenceResolution(
+            {kWindowWidth, kWindowHeight});
+        // A strip along the bottom of the screen.
+        Object* strip = Object::create("strip", canvas_);
+        auto& rect = engine::RectTransform::of(*strip);
+        rect.setAnchors({0, 0}, {0, 0});
+        rect.setPivot({0, 0});
+        rect.setSize({200, 60});
+        rect.setAnchoredPosition({0, 0});
+        strip_ = strip->addComponent<Image>();
+        strip_->setColor(kRed);
+        script_ = canvas_->addComponent<Script>();
+    }
+
+    testing_support::HeadlessApp app_;
+    VirtualDisplay display_;
+    Object* canvas_ = nullptr;
+    Image* strip_ = nullptr;
+    Script* script_ = nullptr;
+};
+
+TEST_F(RealWindow, OpensAsAPhoneAndSavesItsLastFrame) {
+    const auto path = app_.dataDir() / "window.png";
+    setenv("QUILLMERE_SCREENSHOT", path.c_str(), 1);
+    // The last of the five frames turns the strip green: the picture must be of that frame.
+    script_->steps = {[] {}, [] {}, [] {}, [] {}, [this] { strip_->setColor(kGreen); }};
+
+    ASSERT_EQ(engine::WindowLoop::run(5), 0);
+
+    EXPECT_EQ(engine::Platform::screenWidth(), kWindowWidth);
+    EXPECT_EQ(engine::Platform::screenHeight(), kWindowHeight);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << "no screenshot: " << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, kWindowWidth);
+    EXPECT_EQ(shot->h, kWindowHeight);
+    auto at = [&](int x, int row) {
+        const auto* p = static_cast<const Uint8*>(shot->pixels) + row * shot->pitch + x * 4;
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    auto bytes = [](Color c) {
+        return std::vector<int>{static_cast<int>(c.r * 255 + 0.5f),
+                                static_cast<int>(c.g * 255 + 0.5f),
+                                static_cast<int>(c.b * 255 + 0.5f)};
+    };
+    EXPECT_EQ(at(10, kWindowHeight - 10), bytes(kGreen)) << "the strip, at the bottom";
+    EXPECT_EQ(at(10, 10), bytes(engine::kScreenBackground)) << "the top of the screen";
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(RealWindow, AClickNearTheBottomOfTheWindowLandsNearTheBottomOfTheScreen) {
+    auto* tappable = strip_->object().addComponent<Tappable>();
+    script_->steps = {[] {
+        // Window coordinates run down from the top: 10 pixels above the bottom edge.
+        pushMouseButton(SDL_MOUSEBUTTONDOWN, 30, kWindowHeight - 10);
+        pushMouseButton(SDL_MOUSEBUTTONUP, 30, kWindowHeight - 10);
+    }};
+
+    ASSERT_EQ(engine::WindowLoop::run(3), 0);
+
+    ASSERT_EQ(tappable->downs.size(), 1u);
+    EXPECT_EQ(tappable->downs[0], (Vec2{30, 10}));
+    EXPECT_EQ(tappable->clicks.size(), 1u);
+}
+
+TEST_F(RealWindow, LosingFocusPausesTheGameAndClosingEndsIt) {
+    script_->steps = {[] {
+                          pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+                          pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+                      },
+                      [] { pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); },
+                      [] {
+                          SDL_Event quit{};
+                          quit.type = SDL_QUIT;
+                          SDL_PushEvent(&quit);
+                      }};
+
+    // Would run for a minute at 60 frames a second if closing did not end it.
+    ASSERT_EQ(engine::WindowLoop::run(3600), 0);
+
+    EXPECT_EQ(script_->pauses, (std::vector<bool>{true, false}));
+    EXPECT_LT(engine::Time::frameCount(), 10);
+}
+
+TEST_F(RealWindow, TypingGoesToTheFocusedFieldWhileTextInputIsOnForIt) {
+    auto* field = Object::create("field", canvas_)->addComponent<engine::InputField>();
+    std::vector<bool> textInputOn;
+    std::vector<std::string> compositions;
+    auto record = [&] { textInputOn.push_back(SDL_IsTextInputActive() == SDL_TRUE); };
+    script_->steps = {[&] {
+                          field->activate();
+                          pushText(SDL_TEXTEDITING, "ni");
+                      },
+                      [&] {
+                          record();
+                          compositions.push_back(field->composition());
+                          pushText(SDL_TEXTINPUT, "你好");
+                          pushKey(SDLK_BACKSPACE);
+                          pushText(SDL_TEXTINPUT, "们");
+                      },
+                      [&] { field->deactivate(); },
+                      [&] {
+                          record();
+                          pushText(SDL_TEXTINPUT, "lost");
+                      }};
+
+    ASSERT_EQ(engine::WindowLoop::run(6), 0);
+
+    EXPECT_EQ(compositions, (std::vector<std::string>{"ni"}));
+    EXPECT_EQ(field->text(), "你们");
+    EXPECT_EQ(textInputOn, (std::vector<bool>{true, false}));
+}
+
+TEST(NoDisplay, SaysSoAndFails) {
+    testing_support::HeadlessApp app;
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");  // SDL would fall back to a driver that shows nothing
+
+    ::testing::internal::CaptureStderr();
+    const int code = engine::WindowLoop::run(1);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_NE(code, 0);
+    EXPECT_NE(said.find("cannot open a window"), std::string::npos) << said;
+    EXPECT_NE(said.find("--headless"), std::string::npos) << said;
+}
+
+}  // namespace
