@@ -23,6 +23,7 @@
 #include "engine/WindowLoop.hpp"
 #include "engine/render/SdlPainter.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/Label.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/PointerEvents.hpp"
@@ -322,3 +323,45 @@ TEST(NoDisplay, SaysSoAndFails) {
 }
 
 }  // namespace
+
+TEST_F(RealWindow, DrawsChineseAndPhoneticTextInTheLabelsRectangle) {
+    // Kept beside the build's package folder for a reviewer to look at.
+    const char* outputDir = std::getenv("QUILLMERE_TEST_OUTPUT_DIR");
+    const auto folder = outputDir != nullptr ? std::filesystem::path(outputDir)
+                                             : engine::Platform::packageDir().parent_path() / "test-output";
+    std::filesystem::create_directories(folder);
+    const auto path = folder / "window_chinese_label.png";
+    setenv("QUILLMERE_SCREENSHOT", path.c_str(), 1);
+    Object* text = Object::create("text", canvas_);
+    auto& rect = engine::RectTransform::of(*text);
+    rect.setAnchors({0, 1}, {0, 1});
+    rect.setPivot({0, 1});
+    rect.setSize({500, 200});
+    rect.setAnchoredPosition({20, -20});
+    auto* label = text->addComponent<engine::Label>();
+    label->setText("學習時間到囉～\n<color=#1E5AA8>apple</color> <font=kk_font>[ˈæpḷ]</font> 蘋果");
+    label->setFontSize(40);
+    label->setColor({0, 0, 0, 1});
+
+    ASSERT_EQ(engine::WindowLoop::run(3), 0);
+
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << "no screenshot: " << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(shot, nullptr);
+    auto inkIn = [&](int x0, int y0, int x1, int y1) {
+        int ink = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const auto* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
+                ink += (p[0] + p[1] + p[2]) < 3 * 128 ? 1 : 0;
+            }
+        }
+        return ink;
+    };
+    EXPECT_GT(inkIn(20, 20, 520, 75), 1500) << "the Chinese line (rows are from the top)";
+    EXPECT_GT(inkIn(20, 75, 520, 140), 800) << "the word, its phonetics and meaning";
+    EXPECT_EQ(inkIn(20, 300, 520, 400), 0) << "nothing below the label";
+    SDL_FreeSurface(shot);
+}
