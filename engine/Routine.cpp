@@ -6,6 +6,16 @@
 #include "engine/Time.hpp"
 
 namespace engine {
+namespace {
+
+// The condition of the `until` being awaited: set by until() and taken by the await right after,
+// on the one main thread.
+std::function<bool()>& pendingCondition() {
+    static std::function<bool()> condition;
+    return condition;
+}
+
+}  // namespace
 
 void Routine::promise_type::unhandled_exception() {
     try {
@@ -18,20 +28,23 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 void RoutineWait::await_suspend(Routine::HandleType h) noexcept {
+    auto& wait = h.promise().wait;
+    wait.kind = kind;
     wait.frame = Time::frameCount();
-    h.promise().wait = std::move(wait);
+    wait.resumeAt = resumeAt;
+    wait.condition = kind == Routine::Wait::Kind::Until ? std::move(pendingCondition()) : nullptr;
+    pendingCondition() = nullptr;
 }
 
-RoutineWait nextFrame() {
-    return {Routine::Wait{Routine::Wait::Kind::NextFrame, 0, 0, {}}};
-}
+RoutineWait nextFrame() { return {Routine::Wait::Kind::NextFrame, 0}; }
 
 RoutineWait seconds(double duration) {
-    return {Routine::Wait{Routine::Wait::Kind::Seconds, 0, Time::time() + duration, {}}};
+    return {Routine::Wait::Kind::Seconds, Time::time() + duration};
 }
 
-RoutineWait until(std::function<bool()> condition) {
-    return {Routine::Wait{Routine::Wait::Kind::Until, 0, 0, std::move(condition)}};
+RoutineWait untilCondition(std::function<bool()> condition) {
+    pendingCondition() = std::move(condition);
+    return {Routine::Wait::Kind::Until, 0};
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <coroutine>
 #include <functional>
+#include <type_traits>
 
 namespace engine {
 
@@ -49,9 +50,12 @@ private:
     HandleType handle_;
 };
 
-/// Awaitable that parks a routine under a wait condition.
+/// Awaitable that parks a routine under a wait condition. It is kept trivially destructible
+/// (the condition of `until` travels beside it) because g++ 12 may destroy the temporaries of a
+/// co_await expression twice.
 struct RoutineWait {
-    Routine::Wait wait;
+    Routine::Wait::Kind kind = Routine::Wait::Kind::None;
+    double resumeAt = 0;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::HandleType h) noexcept;
     void await_resume() const noexcept {}
@@ -61,7 +65,18 @@ struct RoutineWait {
 RoutineWait nextFrame();
 /// Resumes at the first frame at which the given game seconds have passed.
 RoutineWait seconds(double duration);
+RoutineWait untilCondition(std::function<bool()> condition);
+
 /// Resumes at the first frame at which the condition holds (checked once a frame).
-RoutineWait until(std::function<bool()> condition);
+/// g++ 12 may destroy the temporaries of a co_await expression twice, so a condition that owns
+/// something (a lambda capturing a shared pointer, say) must be a named variable; a temporary
+/// one is refused at compile time.
+template <class Condition>
+RoutineWait until(Condition&& condition) {
+    static_assert(std::is_lvalue_reference_v<Condition> ||
+                      std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>,
+                  "name the condition before awaiting it: it owns something");
+    return untilCondition(std::function<bool()>(condition));
+}
 
 }  // namespace engine

@@ -104,3 +104,27 @@ TEST(FixedStep, RunsAsManyStepsAsTheTimeNeeds) {
 }
 
 }  // namespace
+
+namespace {
+
+// g++ 12 once destroyed a co_await's temporaries twice, freeing a shared owner captured by the
+// condition one time too many.
+TEST(Routine, UntilKeepsAnOwnerCapturedByItsCondition) {
+    testing_support::HeadlessApp app;
+    auto* owner = Object::create("o")->addComponent<Owner>();
+    auto flag = std::make_shared<bool>(false);
+    bool passed = false;
+    auto gate = [](std::shared_ptr<bool> flag, bool& passed) -> engine::Routine {
+        auto raised = [flag] { return *flag; };
+        co_await engine::until(raised);
+        passed = true;
+    };
+    owner->startRoutine(gate(flag, passed));
+    app.step(2);
+    *flag = true;
+    app.step();
+    EXPECT_TRUE(passed);
+    EXPECT_EQ(flag.use_count(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// The battle-preparation menu. The pass feedback statics are left by the progress rules after a
+// won battle and shown and cleared by the menu when it next starts.
+
+#include "engine/Component.hpp"
+
+class Page_GameMenu : public engine::Component {
+public:
+    /// The level to highlight: the newly unlocked one, the one just replayed, or 1 after a boss.
+    static inline int last_passed_course = 0;
+    /// The battle unlocked a new level.
+    static inline bool is_new_passed = false;
+    /// The battle was the island's boss level, won for the first time.
+    static inline bool is_new_passed_boss = false;
+};

@@ -1,0 +1,5 @@
+#include "data/SoundManager.hpp"
+
+SoundManager::SoundManager() {
+    me = this;
+}

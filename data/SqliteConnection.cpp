@@ -1,0 +1,254 @@
+#include "data/SqliteConnection.hpp"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+std::optional<std::int64_t> wholeInteger(std::string_view text) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+// ---- SqliteStatement ----
+
+SqliteStatement::SqliteStatement(sqlite3* db, std::string_view& sql) : db_(db) {
+    const char* tail = nullptr;
+    const int rc =
+        sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_, &tail);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(statement_);
+        statement_ = nullptr;
+        throw SqliteError(sqlite3_errmsg(db));
+    }
+    sql.remove_prefix(tail == nullptr ? sql.size() : static_cast<size_t>(tail - sql.data()));
+}
+
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(statement_);
+}
+
+SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
+    : db_(other.db_), statement_(other.statement_) {
+    other.statement_ = nullptr;
+}
+
+int SqliteStatement::parameterCount() const {
+    return statement_ == nullptr ? 0 : sqlite3_bind_parameter_count(statement_);
+}
+
+void SqliteStatement::bind(int index, const SqlValue& value) {
+    int rc = SQLITE_OK;
+    const auto& v = value.storage();
+    if (std::holds_alternative<std::nullptr_t>(v)) {
+        rc = sqlite3_bind_null(statement_, index);
+    } else if (const auto* i = std::get_if<std::int64_t>(&v)) {
+        rc = sqlite3_bind_int64(statement_, index, *i);
+    } else if (const auto* d = std::get_if<double>(&v)) {
+        rc = sqlite3_bind_double(statement_, index, *d);
+    } else {
+        const auto& s = std::get<std::string>(v);
+        rc = sqlite3_bind_text64(statement_, index, s.data(), s.size(), SQLITE_TRANSIENT,
+                                 SQLITE_UTF8);
+    }
+    if (rc != SQLITE_OK) {
+        fail("cannot bind parameter " + std::to_string(index));
+    }
+}
+
+bool SqliteStatement::step() {
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_ROW) {
+        return true;
+    }
+    if (rc == SQLITE_DONE) {
+        return false;
+    }
+    throw SqliteError(sqlite3_errmsg(db_));
+}
+
+int SqliteStatement::columnCount() const {
+    return sqlite3_column_count(statement_);
+}
+
+void SqliteStatement::checkColumn(int column) const {
+    if (column < 0 || column >= columnCount()) {
+        fail("no column " + std::to_string(column));
+    }
+}
+
+void SqliteStatement::fail(std::string_view what) const {
+    const char* sql = statement_ == nullptr ? "" : sqlite3_sql(statement_);
+    throw SqliteError(std::string(what) + " in: " + sql);
+}
+
+bool SqliteStatement::isNull(int column) const {
+    checkColumn(column);
+    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+
+std::int64_t SqliteStatement::getInt64(int column) const {
+    checkColumn(column);
+    switch (sqlite3_column_type(statement_, column)) {
+        case SQLITE_INTEGER:
+            return sqlite3_column_int64(statement_, column);
+        case SQLITE_FLOAT: {
+            const double d = sqlite3_column_double(statement_, column);
+            if (d == std::floor(d) && std::abs(d) < 9.2e18) {
+                return static_cast<std::int64_t>(d);
+            }
+            break;
+        }
+        case SQLITE_TEXT: {
+            if (auto v = wholeInteger(getText(column))) {
+                return *v;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    fail("column " + std::to_string(column) + " is no integer");
+}
+
+int SqliteStatement::getInt(int column) const {
+    const std::int64_t v = getInt64(column);
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+        fail("column " + std::to_string(column) + " is out of range");
+    }
+    return static_cast<int>(v);
+}
+
+double SqliteStatement::getDouble(int column) const {
+    if (isNull(column)) {
+        fail("column " + std::to_string(column) + " is NULL");
+    }
+    return sqlite3_column_double(statement_, column);
+}
+
+std::string SqliteStatement::getText(int column) const {
+    if (isNull(column)) {
+        fail("column " + std::to_string(column) + " is NULL");
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    const int size = sqlite3_column_bytes(statement_, column);
+    return text == nullptr ? std::string{} : std::string(text, static_cast<size_t>(size));
+}
+
+// ---- SqliteConnection ----
+
+SqliteConnection::SqliteConnection(const std::filesystem::path& path, int flags) {
+    const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string message = db_ == nullptr ? sqlite3_errstr(rc) : sqlite3_errmsg(db_);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw SqliteError("cannot open " + path.string() + ": " + message);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+}
+
+SqliteConnection::~SqliteConnection() {
+    sqlite3_close(db_);
+}
+
+void SqliteConnection::exec(std::string_view sql, const SqlParams& params) {
+    SqliteReader(*this, std::string(sql), params).finish();
+}
+
+// ---- SqliteReader ----
+
+SqliteReader::SqliteReader(SqliteConnection& connection, std::string sql, SqlParams params)
+    : connection_(connection), sql_(std::move(sql)), rest_(sql_), params_(std::move(params)) {
+    runToNextResult();
+}
+
+void SqliteReader::runToNextResult() {
+    while (!rest_.empty()) {
+        SqliteStatement statement(connection_.handle(), rest_);
+        if (statement.empty()) {
+            continue;
+        }
+        const int count = statement.parameterCount();
+        if (nextParam_ + static_cast<size_t>(count) > params_.size()) {
+            throw SqliteError("the statements need more than the " +
+                              std::to_string(params_.size()) + " values given");
+        }
+        for (int i = 1; i <= count; ++i) {
+            statement.bind(i, params_[nextParam_++]);
+        }
+        if (statement.step()) {
+            current_.emplace(std::move(statement));
+            rowPending_ = true;
+            return;
+        }
+    }
+}
+
+bool SqliteReader::read() {
+    if (!current_) {
+        onRow_ = false;
+        return false;
+    }
+    if (rowPending_) {
+        rowPending_ = false;
+        onRow_ = true;
+        return true;
+    }
+    onRow_ = current_->step();
+    if (!onRow_) {
+        // Stepping a finished statement again would run it anew.
+        current_.reset();
+    }
+    return onRow_;
+}
+
+int SqliteReader::fieldCount() const {
+    return current_ ? current_->columnCount() : 0;
+}
+
+std::string SqliteReader::getTextOrEmpty(int column) const {
+    return isNull(column) ? std::string{} : getText(column);
+}
+
+const SqliteStatement& SqliteReader::row() const {
+    if (!current_ || !onRow_) {
+        throw SqliteError("the reader is not on a row");
+    }
+    return *current_;
+}
+
+void SqliteReader::finish() {
+    if (current_) {
+        while (current_->step()) {
+        }
+        current_.reset();
+        onRow_ = false;
+        rowPending_ = false;
+    }
+    // Later statements run to their end; their rows, if any, are not read.
+    while (!rest_.empty()) {
+        runToNextResult();
+        if (current_) {
+            while (current_->step()) {
+            }
+            current_.reset();
+        }
+    }
+    if (nextParam_ != params_.size()) {
+        throw SqliteError(std::to_string(params_.size()) +
+                          " values were given, the statements took " + std::to_string(nextParam_));
+    }
+}

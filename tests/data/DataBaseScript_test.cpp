@@ -1,0 +1,209 @@
+// The database service: the two statement runners and their failure handling, the settings
+// writer, and the start-up copies of the two files on a first and a later launch.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "data/GameManager.hpp"
+#include "engine/Files.hpp"
+#include "engine/Log.hpp"
+#include "rewards/Page_Mission.hpp"
+#include "tests/data/DataFixture.hpp"
+
+namespace {
+
+using data_testing::column;
+using data_testing::DataFixture;
+using data_testing::scalar;
+
+std::vector<std::string> errorLines(const testing_support::HeadlessApp& app) {
+    std::vector<std::string> lines;
+    for (const auto& line : app.log()) {
+        if (line.level == engine::LogLevel::Error) {
+            lines.push_back(line.text);
+        }
+    }
+    return lines;
+}
+
+TEST(StatementRunner, AFailureLogsTheStatementThenTheMessageAndKeepsWhatWasGathered) {
+    DataFixture f;
+    int rows = -1;
+    const bool ok = f.db().sqlLiteActionTrans("SELECT id FROM NoSuchTable", {},
+                                              [&](SqliteReader&) { rows = 5; });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(rows, -1);
+    const auto lines = errorLines(f.app);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "SELECT id FROM NoSuchTable");
+    EXPECT_NE(lines[1].find("no such table"), std::string::npos) << lines[1];
+}
+
+TEST(StatementRunner, AFailureInsideTheCallbackIsCaughtAfterTheRowsReadSoFar) {
+    DataFixture f;
+    f.db().InsertLearningRecord(1, 0, 0, 0, "2020-01-01 00:00:00");
+    f.db().InsertLearningRecord(2, 0, 0, 0, "2020-01-01 00:00:00");
+    int seen = 0;
+    f.db().sqlLiteActionTrans("SELECT id FROM LearningRecord ORDER BY id", {},
+                              [&](SqliteReader& reader) {
+                                  while (reader.read()) {
+                                      ++seen;
+                                      reader.getInt(9);  // no such column
+                                  }
+                              });
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(errorLines(f.app).size(), 2u);
+}
+
+TEST(StatementRunner, UserStatementsRunAfterThePragmaOnTheSameConnection) {
+    DataFixture f;
+    int synchronous = -1;
+    f.db().sqlLiteActionTrans("PRAGMA synchronous;", {}, [&](SqliteReader& reader) {
+        if (reader.read()) {
+            synchronous = reader.getInt(0);
+        }
+    });
+    EXPECT_EQ(synchronous, 0);
+}
+
+TEST(StatementRunner, ContentStatementsCannotWrite) {
+    DataFixture f;
+    data_testing::makeContentDb(f.contentDb(), {{1, "cat"}}, 0, {"1"});
+    EXPECT_FALSE(f.db().sqlLiteActionDirect("DELETE FROM EnglishContent"));
+    EXPECT_EQ(scalar(f.contentDb(), "SELECT count(*) FROM EnglishContent"), 1);
+}
+
+TEST(StatementRunner, NoStatementCreatesUserDbBeforeTheCopy) {
+    DataFixture f(false);
+    f.db().SaveUserValue("fontSize", "2");
+    f.db().InsertLearningRecord(3, 1, 0, 0, "2020-01-01 00:00:00");
+    f.db().SelectLevelRecord(0, 10, true);
+    EXPECT_FALSE(std::filesystem::exists(f.userDb()));
+    EXPECT_FALSE(errorLines(f.app).empty());
+}
+
+TEST(StatementRunner, NothingRunsBeforeThePathsAreSet) {
+    DataFixture f;
+    f.db().UserdbPath.clear();
+    EXPECT_FALSE(f.db().sqlLiteActionTrans("SELECT 1"));
+    EXPECT_EQ(errorLines(f.app).size(), 2u);
+}
+
+TEST(SaveUserValue, TwiceWithOneKeyLeavesOneRowWithTheSecondValue) {
+    DataFixture f;
+    f.db().SaveUserValue("fontSize", "1");
+    f.db().SaveUserValue("fontSize", "2");
+    EXPECT_EQ(column(f.userDb(), "SELECT value FROM User WHERE key = 'fontSize'"),
+              (std::vector<std::string>{"2"}));
+}
+
+TEST(SaveUserValue, AValueWithQuotesIsStoredAndReadBackUnchanged) {
+    DataFixture f;
+    const std::string date = "2024-05-01 O'Neil \"news\"; DROP TABLE User; --";
+    f.db().SaveUserValue("indexNewsDate", date);
+    f.db().SaveUserValue("indexNewsDate", date);
+    f.db().InitializeVariables();
+    EXPECT_EQ(GameManager::indexNewsDate, date);
+    EXPECT_EQ(scalar(f.userDb(), "SELECT count(*) FROM User WHERE key = 'indexNewsDate'"), 1);
+}
+
+// ---- Start-up copies ----
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// A package folder of the test's own, with a real template and a content file.
+class StartUpTest : public ::testing::Test {
+protected:
+    StartUpTest() {
+        package = app.dataDir() / "package";
+        data = app.dataDir() / "data";
+        std::filesystem::create_directories(package);
+        std::filesystem::create_directories(data);
+        engine::Platform::setPackageDir(package);
+        engine::Platform::setDataDir(data);
+        data_testing::makeUserDb(package / "user.db");
+        data_testing::makeContentDb(package / "content.db", {{1, "one"}}, 0, {"1"});
+    }
+
+    /// One launch: the service starts, copies and loads; then it is gone.
+    void launch() {
+        Page_Mission::missionDict.clear();
+        auto* services = engine::Object::create("services");
+        services->addComponent<DataBaseScript>();
+        ASSERT_TRUE(app.runUntil([] { return Page_Mission::missionDict.size() == 12; }, 60));
+        engine::Object::destroy(services);
+        app.step();
+    }
+
+    testing_support::HeadlessApp app;
+    std::filesystem::path package;
+    std::filesystem::path data;
+};
+
+TEST_F(StartUpTest, FirstLaunchCopiesTheTemplateAndTheContent) {
+    launch();
+    EXPECT_EQ(
+        column(data / "user.db", "SELECT value FROM User WHERE key = 'unlockedSoldier'").size(),
+        1u);
+    EXPECT_EQ(scalar(data / "user.db", "SELECT count(*) FROM MissionRecord"), 12);
+    EXPECT_TRUE(readFile(data / "content.db") == readFile(package / "content.db"));
+}
+
+TEST_F(StartUpTest, NextLaunchKeepsTheLearnersDataAndReplacesTheContent) {
+    launch();
+    data_testing::exec(data / "user.db", "INSERT INTO User VALUES ('fontSize', '2')");
+    std::filesystem::remove(package / "content.db");
+    data_testing::makeContentDb(package / "content.db", {{1, "one"}, {2, "two"}}, 0, {"1,2"});
+
+    launch();
+    EXPECT_EQ(column(data / "user.db", "SELECT value FROM User WHERE key = 'fontSize'"),
+              (std::vector<std::string>{"2"}));
+    EXPECT_EQ(GameManager::fontSize, 2);
+    EXPECT_EQ(scalar(data / "user.db", "SELECT count(*) FROM MissionRecord"), 12);
+    EXPECT_TRUE(readFile(data / "content.db") == readFile(package / "content.db"));
+}
+
+TEST_F(StartUpTest, AMissingTemplateLeavesNoUserDbBehind) {
+    std::filesystem::remove(package / "user.db");
+    launch();
+    EXPECT_FALSE(std::filesystem::exists(data / "user.db"));
+    // The missions still run in memory for this launch.
+    EXPECT_EQ(Page_Mission::missionDict.size(), 12u);
+}
+
+TEST_F(StartUpTest, AnEmptyPackageFileNeitherCreatesNorReplacesTheCopy) {
+    launch();
+    const std::string earlier = readFile(data / "content.db");
+    writeFile(package / "content.db", "");
+    std::filesystem::remove(data / "user.db");
+    writeFile(package / "user.db", "");
+    launch();
+    EXPECT_TRUE(readFile(data / "content.db") == earlier);
+    EXPECT_FALSE(std::filesystem::exists(data / "user.db"));
+}
+
+TEST_F(StartUpTest, AStartUpCutShortWritesNothingAndLeavesNoTemporaryFile) {
+    auto* services = engine::Object::create("services");
+    services->addComponent<DataBaseScript>();
+    engine::Object::destroy(services);
+    app.step(5);
+    EXPECT_FALSE(std::filesystem::exists(data / "user.db"));
+    EXPECT_TRUE(std::filesystem::is_empty(data));
+
+    launch();  // the next launch copies as a first one
+    EXPECT_EQ(scalar(data / "user.db", "SELECT count(*) FROM MissionRecord"), 12);
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        EXPECT_TRUE(entry.path().filename() == "user.db" || entry.path().filename() == "content.db")
+            << entry.path();
+    }
+}
+
+}  // namespace
