@@ -1,4 +1,5 @@
 #include "data/DataBaseScript.hpp"
+#include "data/TextTrim.hpp"
 
 #include <sqlite3.h>
 
@@ -28,15 +29,6 @@
 namespace {
 
 constexpr int IntMax = std::numeric_limits<int>::max();
-
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n\v\f";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 std::vector<std::string_view> splitList(std::string_view text) {
     std::vector<std::string_view> parts;

@@ -1,4 +1,5 @@
 #include "data/JsonText.hpp"
+#include "data/TextTrim.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -136,19 +137,6 @@ void writeValue(std::string& out, const Json& value) {
             writeString(out, JsonText::toText(value));
             break;
     }
-}
-
-std::string_view trimmed(std::string_view s) {
-    const auto isSpace = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-    };
-    while (!s.empty() && isSpace(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && isSpace(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
 }
 
 std::optional<long long> wholePart(double d) {

@@ -1,4 +1,5 @@
 #include "data/ObjectInSceenInfo.hpp"
+#include "data/TextTrim.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -10,15 +11,6 @@
 #include "engine/Tweens.hpp"
 
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n\v\f";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 // Splits off one leading sign and insists that a digit (or, for floats, a point) follows, so
 // that texts like "+-5", "inf" or "nan" are no numbers.
