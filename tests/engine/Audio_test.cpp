@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioService.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/audio/AudioTweens.hpp"
 #include "engine/audio/ClipHeader.hpp"
 #include "tests/support/HeadlessApp.hpp"
 
@@ -308,6 +309,23 @@ TEST_F(AudioTest, WithADeviceClipsAreDecodedAndChannelsOverlap) {
     s->stop();
     EXPECT_FALSE(s->isPlaying());
     AudioService::shutdown();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AudioTweens, FadeMovesTheSourceVolumeAndStopsWithTheSource) {
+    testing_support::HeadlessApp app;
+    auto* object = engine::Object::create("music");
+    auto* source = object->addComponent<engine::AudioSource>();
+    source->setVolume(0);
+    engine::AudioTweens::fadeVolume(source, 0.4f, 0.5)->setEase(engine::Ease::Linear);
+    app.step(16);  // the tween starts a frame late, then runs 15 of its 30 frames
+    EXPECT_NEAR(source->volume(), 0.2f, 0.02f);
+    engine::Tweens::kill(source);
+    app.step(30);
+    EXPECT_NEAR(source->volume(), 0.2f, 0.02f);
 }
 
 }  // namespace
