@@ -8,6 +8,8 @@
 #include <limits>
 #include <set>
 
+#include "engine/audio/ClipHeader.hpp"
+
 namespace engine {
 namespace {
 
@@ -178,39 +180,7 @@ bool AssetArchive::write(const std::string& path, const std::vector<Clip>& clips
 }
 
 float AssetArchive::wavLengthSeconds(std::span<const std::uint8_t> wav) {
-    if (wav.size() < 12 || std::memcmp(wav.data(), "RIFF", 4) != 0 ||
-        std::memcmp(wav.data() + 8, "WAVE", 4) != 0) {
-        return 0;
-    }
-    std::uint64_t bytesPerSecond = 0;
-    std::uint64_t dataSize = 0;
-    bool hasData = false;
-    std::uint64_t position = 12;
-    while (position + 8 <= wav.size()) {
-        const std::uint8_t* chunk = wav.data() + position;
-        const std::uint64_t available = wav.size() - position - 8;
-        const std::uint64_t size = readLittleEndian(chunk + 4, 4);
-        if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 16 && available >= 16) {
-            const std::uint64_t sampleRate = readLittleEndian(chunk + 12, 4);
-            const std::uint64_t blockAlign = readLittleEndian(chunk + 20, 2);
-            bytesPerSecond = readLittleEndian(chunk + 16, 4);
-            if (bytesPerSecond == 0) {
-                bytesPerSecond = sampleRate * blockAlign;
-            }
-        } else if (std::memcmp(chunk, "data", 4) == 0) {
-            // A writer that streams may leave the size unset, so the bytes present count.
-            dataSize = std::min(size, available);
-            hasData = true;
-        }
-        if (size > available) {
-            break;
-        }
-        position += 8 + size + (size & 1U);
-    }
-    if (!hasData || bytesPerSecond == 0) {
-        return 0;
-    }
-    return static_cast<float>(static_cast<double>(dataSize) / static_cast<double>(bytesPerSecond));
+    return static_cast<float>(ClipHeader::wavLengthSeconds(wav).value_or(0));
 }
 
 }  // namespace engine
