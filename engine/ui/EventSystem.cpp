@@ -12,24 +12,51 @@
 
 namespace engine {
 
-Component* findPointerReceiver(Object* from, unsigned event) {
+std::vector<Component*> findPointerReceivers(Object* from, unsigned event) {
+    std::vector<Component*> found;
     for (Object* o = from; o != nullptr; o = o->parent()) {
+        bool handled = false;
         for (auto& c : o->components()) {
             auto* receiver = dynamic_cast<PointerReceiver*>(c.get());
             if (receiver == nullptr || !c->isActiveAndEnabled() ||
                 (receiver->pointerEvents() & event) == 0) {
                 continue;
             }
-            // A control that is off keeps its events from reaching anything under it.
+            handled = true;
             if (auto* selectable = dynamic_cast<Selectable*>(c.get());
-                selectable != nullptr && !selectable->isInteractable()) {
-                return nullptr;
+                selectable == nullptr || selectable->isInteractable()) {
+                found.push_back(c.get());
             }
-            return c.get();
+        }
+        if (handled) {
+            break;
         }
     }
-    return nullptr;
+    return found;
 }
+
+namespace {
+
+std::vector<Handle<Component>> handles(const std::vector<Component*>& components) {
+    return {components.begin(), components.end()};
+}
+
+/// Sends an event to every receiver still alive that handles it.
+template <class Send>
+void deliver(const std::vector<Handle<Component>>& receivers, unsigned event, Send send) {
+    for (auto& handle : receivers) {
+        auto* receiver = dynamic_cast<PointerReceiver*>(handle.get());
+        if (receiver != nullptr && (receiver->pointerEvents() & event) != 0) {
+            send(*receiver);
+        }
+    }
+}
+
+bool sameObject(const std::vector<Handle<Component>>& a, const std::vector<Component*>& b) {
+    return !a.empty() && !b.empty() && a.front() && &a.front()->object() == &b.front()->object();
+}
+
+}  // namespace
 
 std::vector<Graphic*> EventSystem::hitTestAll(Vec2 point) const {
     std::vector<Graphic*> hits;
@@ -51,106 +78,95 @@ Graphic* EventSystem::hitTest(Vec2 point) const {
 
 void EventSystem::pointerDown(int pointerId, Vec2 position) {
     Graphic* hit = hitTest(position);
+    Object* target = hit != nullptr ? &hit->object() : nullptr;
     Press press;
     press.pressPosition = position;
     press.lastPosition = position;
-    Object* target = hit != nullptr ? &hit->object() : nullptr;
-    PointerEvent event{pointerId, position, position, {}, target};
-    if (Component* down = findPointerReceiver(target, PointerReceiver::Down)) {
-        press.downReceiver = down;
-        press.pressed = &down->object();
-    }
-    if (Component* click = findPointerReceiver(target, PointerReceiver::Click)) {
-        press.clickReceiver = click;
-        if (!press.pressed) {
-            press.pressed = &click->object();
-        }
-    }
-    press.dragReceiver = findPointerReceiver(target, PointerReceiver::BeginDrag);
+    press.downReceivers = handles(findPointerReceivers(target, PointerReceiver::Down));
+    press.clickReceivers = handles(findPointerReceivers(target, PointerReceiver::Click));
+    press.dragReceivers = handles(findPointerReceivers(target, PointerReceiver::BeginDrag));
     if (target == nullptr && worldReceiver_ && worldReceiver_->isActiveAndEnabled()) {
-        press.downReceiver = worldReceiver_;
-        press.dragReceiver = worldReceiver_;
-        press.pressed = &worldReceiver_->object();
+        press.downReceivers = {worldReceiver_};
+        press.dragReceivers = {worldReceiver_};
     }
     presses_[pointerId] = press;
-    if (auto* receiver = dynamic_cast<PointerReceiver*>(press.downReceiver.get())) {
-        receiver->onPointerDown(event);
+    PointerEvent event{pointerId, position, position, {}, target};
+    // The world receiver hears of every press it takes, whatever events it says it handles.
+    for (auto& handle : press.downReceivers) {
+        if (auto* receiver = dynamic_cast<PointerReceiver*>(handle.get())) {
+            receiver->onPointerDown(event);
+        }
     }
 }
 
 void EventSystem::pointerMove(int pointerId, Vec2 position) {
     auto it = presses_.find(pointerId);
-    if (it == presses_.end()) {
+    if (it == presses_.end() || it->second.dragReceivers.empty()) {
         return;
     }
     Press& press = it->second;
+    if (press.dragging && position == press.lastPosition) {
+        return;  // no movement, no drag event
+    }
     Graphic* hit = hitTest(position);
     PointerEvent event{pointerId, position, press.pressPosition, position - press.lastPosition,
                        hit != nullptr ? &hit->object() : nullptr};
     press.lastPosition = position;
-    auto* dragger = dynamic_cast<PointerReceiver*>(press.dragReceiver.get());
-    if (dragger == nullptr) {
-        return;
-    }
     if (!press.dragging) {
         const Vec2 moved = position - press.pressPosition;
         if (std::hypot(moved.x, moved.y) < dragThreshold) {
             return;
         }
         press.dragging = true;
-        press.clickReceiver.reset();  // a drag is not a tap
-        dragger->onBeginDrag(event);
+        press.clickReceivers.clear();  // a drag is not a tap
+        const Receivers draggers = press.dragReceivers;
+        deliver(draggers, PointerReceiver::BeginDrag,
+                [&](PointerReceiver& r) { r.onBeginDrag(event); });
     }
-    if (auto* d = dynamic_cast<PointerReceiver*>(press.dragReceiver.get())) {
-        if ((d->pointerEvents() & PointerReceiver::Drag) != 0) {
-            d->onDrag(event);
-        }
+    // A begin-drag handler may have ended the press (a release from inside it).
+    auto again = presses_.find(pointerId);
+    if (again != presses_.end()) {
+        const Receivers draggers = again->second.dragReceivers;
+        deliver(draggers, PointerReceiver::Drag, [&](PointerReceiver& r) { r.onDrag(event); });
     }
 }
 
 void EventSystem::pointerUp(int pointerId, Vec2 position) {
+    if (presses_.find(pointerId) == presses_.end()) {
+        return;
+    }
+    pointerMove(pointerId, position);
     auto it = presses_.find(pointerId);
     if (it == presses_.end()) {
         return;
     }
-    pointerMove(pointerId, position);
     Press press = it->second;
-    presses_.erase(pointerId);
+    presses_.erase(it);
     Graphic* hit = hitTest(position);
     Object* over = hit != nullptr ? &hit->object() : nullptr;
     PointerEvent event{pointerId, position, press.pressPosition, {}, over};
-    if (auto* receiver = dynamic_cast<PointerReceiver*>(press.downReceiver.get())) {
-        if ((receiver->pointerEvents() & PointerReceiver::Up) != 0) {
-            receiver->onPointerUp(event);
-        }
-    }
+    deliver(press.downReceivers, PointerReceiver::Up,
+            [&](PointerReceiver& r) { r.onPointerUp(event); });
     // A click needs the release over the same control that was pressed.
-    if (press.clickReceiver &&
-        findPointerReceiver(over, PointerReceiver::Click) == press.clickReceiver.get()) {
-        if (auto* receiver = dynamic_cast<PointerReceiver*>(press.clickReceiver.get())) {
-            receiver->onPointerClick(event);
-        }
+    if (sameObject(press.clickReceivers, findPointerReceivers(over, PointerReceiver::Click))) {
+        deliver(press.clickReceivers, PointerReceiver::Click,
+                [&](PointerReceiver& r) { r.onPointerClick(event); });
     }
     if (press.dragging) {
-        if (auto* receiver = dynamic_cast<PointerReceiver*>(press.dragReceiver.get())) {
-            if ((receiver->pointerEvents() & PointerReceiver::EndDrag) != 0) {
-                receiver->onEndDrag(event);
-            }
-        }
+        deliver(press.dragReceivers, PointerReceiver::EndDrag,
+                [&](PointerReceiver& r) { r.onEndDrag(event); });
     }
 }
 
 void EventSystem::scroll(Vec2 position, Vec2 delta) {
     Graphic* hit = hitTest(position);
     Object* over = hit != nullptr ? &hit->object() : nullptr;
-    Component* target = findPointerReceiver(over, PointerReceiver::Scroll);
+    Receivers targets = handles(findPointerReceivers(over, PointerReceiver::Scroll));
     if (over == nullptr && worldReceiver_ && worldReceiver_->isActiveAndEnabled()) {
-        target = worldReceiver_.get();
+        targets = {worldReceiver_};
     }
-    if (auto* receiver = dynamic_cast<PointerReceiver*>(target)) {
-        PointerEvent event{0, position, position, delta, over};
-        receiver->onScroll(event);
-    }
+    PointerEvent event{0, position, position, delta, over};
+    deliver(targets, PointerReceiver::Scroll, [&](PointerReceiver& r) { r.onScroll(event); });
 }
 
 void EventSystem::cancelAll() {
@@ -158,17 +174,11 @@ void EventSystem::cancelAll() {
     presses_.clear();
     for (auto& [id, press] : presses) {
         PointerEvent event{id, press.lastPosition, press.pressPosition, {}, nullptr};
-        if (auto* receiver = dynamic_cast<PointerReceiver*>(press.downReceiver.get())) {
-            if ((receiver->pointerEvents() & PointerReceiver::Up) != 0) {
-                receiver->onPointerUp(event);
-            }
-        }
+        deliver(press.downReceivers, PointerReceiver::Up,
+                [&](PointerReceiver& r) { r.onPointerUp(event); });
         if (press.dragging) {
-            if (auto* receiver = dynamic_cast<PointerReceiver*>(press.dragReceiver.get())) {
-                if ((receiver->pointerEvents() & PointerReceiver::EndDrag) != 0) {
-                    receiver->onEndDrag(event);
-                }
-            }
+            deliver(press.dragReceivers, PointerReceiver::EndDrag,
+                    [&](PointerReceiver& r) { r.onEndDrag(event); });
         }
     }
 }

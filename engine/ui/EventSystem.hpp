@@ -37,11 +37,12 @@ public:
     void setWorldReceiver(Component* receiver) { worldReceiver_ = receiver; }
 
 private:
+    using Receivers = std::vector<Handle<Component>>;
+
     struct Press {
-        Handle<Object> pressed;  // the object whose receiver took the down event
-        Handle<Component> downReceiver;
-        Handle<Component> clickReceiver;
-        Handle<Component> dragReceiver;
+        Receivers downReceivers;
+        Receivers clickReceivers;
+        Receivers dragReceivers;
         Vec2 pressPosition{};
         Vec2 lastPosition{};
         bool dragging = false;
@@ -51,7 +52,9 @@ private:
     Handle<Component> worldReceiver_;
 };
 
-/// The nearest component from the object upwards that handles the event, or null.
-Component* findPointerReceiver(Object* from, unsigned event);
+/// The components that take the event: every one that handles it on the nearest object, from the
+/// given one upwards, that has any. A control that is not interactable takes nothing, and still
+/// keeps the event from the objects under it.
+std::vector<Component*> findPointerReceivers(Object* from, unsigned event);
 
 }  // namespace engine

@@ -335,3 +335,29 @@ TEST(Drag, ParentTakesTheDragWhileTheChildKeepsItsPressAndLosesTheClick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PressReceivers, EveryReceiverOnThePressedObjectHearsTheEvent) {
+    PressScene scene;
+    std::vector<std::string> feedback;
+    Object* control = scene.app.find("canvas/control");
+    int clicks = 0;
+    control->addComponent<Button>()->onClick.add([&clicks] { ++clicks; });
+    control->addComponent<Recorder>(feedback, PointerReceiver::Down | PointerReceiver::Up);
+    scene.pointer.tap(150, 150);
+    EXPECT_EQ(scene.log, (std::vector<std::string>{"down", "up", "click"}));
+    EXPECT_EQ(feedback, (std::vector<std::string>{"down", "up"}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(scene.elsewhere.empty());
+}
+
+TEST(PressReceivers, AReleaseWhereThePointerAlreadyIsSendsNoExtraDrag) {
+    PressScene scene;
+    scene.pointer.press(110, 150);
+    scene.pointer.moveTo(170, 150);
+    scene.pointer.release(170, 150);
+    EXPECT_EQ(scene.log, (std::vector<std::string>{"down", "begin", "drag", "up", "end"}));
+}
+
+}  // namespace
