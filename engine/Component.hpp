@@ -41,6 +41,8 @@ protected:
     virtual void onDestroy() {}
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationQuit() {}
+    /// After the object moved under another parent.
+    virtual void onParentChanged() {}
 
 private:
     friend class Object;

@@ -180,6 +180,15 @@ void Object::setParent(Object* parent, bool keepWorldPosition) {
     if (keepWorldPosition) {
         setPosition(world);
     }
+    std::vector<Handle<Component>> components;
+    for (auto& c : components_) {
+        components.emplace_back(c.get());
+    }
+    for (auto& c : components) {
+        if (c) {
+            c->onParentChanged();
+        }
+    }
     refreshActivation();
 }
 

@@ -17,6 +17,11 @@ void RectTransform::awake() {
     sync();
 }
 
+void RectTransform::onParentChanged() {
+    lastReference_ = anchorReference();
+    sync();
+}
+
 Rect RectTransform::parentRect() const {
     Object* parent = object().parent();
     if (auto* p = parent != nullptr ? parent->getComponent<RectTransform>() : nullptr;

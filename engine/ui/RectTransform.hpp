@@ -68,6 +68,8 @@ public:
 
 protected:
     void awake() override;
+    /// The new parent's rectangle is the reference from now on; the element stays where it is.
+    void onParentChanged() override;
 
 private:
     Vec2 anchorReference() const;
