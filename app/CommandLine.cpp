@@ -69,8 +69,10 @@ void CommandLine::printHelp() {
         "  --data-dir DIR         keep the learner's files in DIR\n"
         "                         (default: $XDG_DATA_HOME/quillmere)\n"
         "  --package-dir DIR      read the files that ship with the game from DIR\n"
-        "  --event-server URL     base address of the event server (default: none)\n"
-        "  --sheet-endpoint URL   address of the news endpoint (default: none)\n"
+        "  --event-server URL     base address of the event server\n"
+        "                         (default: $QUILLMERE_EVENT_SERVER, else none)\n"
+        "  --sheet-endpoint URL   address of the news endpoint\n"
+        "                         (default: $QUILLMERE_SHEET_ENDPOINT, else none)\n"
         "  -h, --help             show this help and exit");
 }
 

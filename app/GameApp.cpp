@@ -1,5 +1,6 @@
 #include "app/GameApp.hpp"
 
+#include "data/ServerSettings.hpp"
 #include "engine/HeadlessLoop.hpp"
 #include "engine/Platform.hpp"
 #include "engine/WindowLoop.hpp"
@@ -14,6 +15,7 @@ int GameApp::run(const Options& options) {
     if (!options.packageDir.empty()) {
         engine::Platform::setPackageDir(options.packageDir);
     }
+    ServerSettings::SetCommandLine(options.eventServer, options.sheetEndpoint);
     if (options.headless) {
         return engine::HeadlessLoop::run(options.frames);
     }

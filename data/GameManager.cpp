@@ -5,8 +5,11 @@
 #include <limits>
 
 #include "data/Constants.hpp"
+#include "data/DBManager.hpp"
 #include "data/DataBaseScript.hpp"
+#include "data/JsonText.hpp"
 #include "data/ObjectInSceenInfo.hpp"
+#include "data/ServerSettings.hpp"
 #include "engine/LocalClock.hpp"
 #include "engine/Log.hpp"
 #include "engine/Object.hpp"
@@ -14,12 +17,66 @@
 #include "engine/Time.hpp"
 #include "engine/Tween.hpp"
 #include "rewards/Page_Mission.hpp"
+#include "rewards/Window_Events.hpp"
+#include "screens/LoadingCoverScript.hpp"
+#include "screens/Page_Index.hpp"
+#include "screens/UIController.hpp"
 
 namespace {
+
+using Json = JsonText::Json;
 
 // Learn mode 2 is dark from this hour up to the bright hour of the next morning.
 constexpr int DarkFromHour = 21;
 constexpr int BrightFromHour = 5;
+
+constexpr const char* kDataEmpty = "data empty";
+constexpr const char* kDataError = "data error";
+
+const engine::HttpRequests::Headers& eventServerHeaders() {
+    static const engine::HttpRequests::Headers headers{
+        {"User-Agent", GameManager::EventServerUserAgent}};
+    return headers;
+}
+
+// The manager that the own operations' requests belong to.
+GameManager* requestOwner() {
+    GameManager* manager = GameManager::me.get();
+    if (manager == nullptr) {
+        engine::Log::error("GameManager: the manager does not exist; the request is not sent");
+    }
+    return manager;
+}
+
+// A reply deciphered and parsed into an object that carries a "status". A reply that cannot be
+// read is no better than none: both give nothing, after the line "data empty".
+std::optional<Json> readReply(const std::optional<std::string>& reply) {
+    const DBManager* store = DBManager::instance.get();
+    std::optional<Json> parsed;
+    if (reply && store != nullptr) {
+        parsed = store->DecryptReply(*reply);
+    }
+    if (!parsed || JsonText::member(*parsed, "status") == nullptr) {
+        engine::Log::error(kDataEmpty);
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+bool isSuccess(const Json& reply) {
+    const Json* status = JsonText::member(reply, "status");
+    return status != nullptr && JsonText::toInt(*status, 0) == 1;
+}
+
+// The sum held at the largest or smallest number, since the value comes from outside.
+long long addClamped(long long value, int by) {
+    long long sum = 0;
+    if (__builtin_add_overflow(value, static_cast<long long>(by), &sum)) {
+        return by > 0 ? std::numeric_limits<long long>::max()
+                      : std::numeric_limits<long long>::min();
+    }
+    return sum;
+}
 
 }  // namespace
 
@@ -40,6 +97,9 @@ void GameManager::start() {
     }
     StartUseTimer();
     SetMissingCardCounts();
+    // Both skip themselves without the player-data store, which enciphers their payloads.
+    SetUpIndexNews();
+    SetUpEventsInfo(false);
 }
 
 void GameManager::StartUseTimer() {
@@ -117,4 +177,157 @@ void GameManager::SetMode() {
 
 void GameManager::SaveRecorod(std::string_view activity, std::string_view detail) {
     engine::Log::debug("SAVE: " + std::string(activity) + " " + std::string(detail));
+}
+
+void GameManager::UploadData(engine::Component& owner, const std::string& userdata,
+                             CallBackAction callback) {
+    engine::HttpRequests::instance().postForm(owner, ServerSettings::EventServer(),
+                                              {{UserdataField, userdata}}, eventServerHeaders(),
+                                              std::move(callback));
+}
+
+void GameManager::GetEventData(engine::Component& owner, const std::string& url,
+                               CallBackAction callback) {
+    engine::HttpRequests::instance().get(owner, url, eventServerHeaders(), std::move(callback));
+}
+
+void GameManager::UploadEventData(engine::Component& owner, const std::string& url,
+                                  const std::string& userdata, CallBackAction callback) {
+    engine::HttpRequests::instance().postForm(owner, url, {{UserdataField, userdata}},
+                                              eventServerHeaders(), std::move(callback));
+}
+
+void GameManager::GetSheetData(engine::Component& owner, const std::string& userdata,
+                               CallBackAction callback) {
+    engine::HttpRequests::instance().postForm(owner, ServerSettings::SheetEndpoint(),
+                                              {{UserdataField, userdata}}, {}, std::move(callback));
+}
+
+void GameManager::SetUpIndexNews() {
+    const DBManager* store = DBManager::instance.get();
+    if (store == nullptr) {
+        return;
+    }
+    if (GameManager* owner = requestOwner()) {
+        GetSheetData(*owner, store->GetIndexNews(),
+                     [](std::optional<std::string> reply) { OnIndexNews(reply); });
+    }
+}
+
+void GameManager::OnIndexNews(const std::optional<std::string>& reply) {
+    auto news = readReply(reply);
+    if (!news) {
+        return;
+    }
+    const bool success = isSuccess(*news);
+    const Json* date = JsonText::member(*news, "date");
+    const Json* items = JsonText::member(*news, "indexnews");
+    if (success && (date == nullptr || items == nullptr || !items->is_array())) {
+        // The hub would show news that is not there.
+        engine::Log::error(kDataEmpty);
+        return;
+    }
+    const std::string newsDate = success ? JsonText::toText(*date) : "";
+    Page_Index::json_data = std::move(*news);
+    if (success && newsDate != indexNewsDate) {
+        Page_Index::showIndexNews = true;
+    }
+}
+
+void GameManager::SetUpEventsInfo(bool showLoading) {
+    if (!DBManager::instance) {
+        return;
+    }
+    GameManager* owner = requestOwner();
+    if (owner == nullptr) {
+        return;
+    }
+    if (showLoading) {
+        LoadingCoverScript::OpenLoadingCover();
+    }
+    GetEventData(
+        *owner, ServerSettings::EventServerUrl(EventsInfoRequest),
+        [showLoading](std::optional<std::string> reply) { OnEventsInfo(reply, showLoading); });
+}
+
+void GameManager::OnEventsInfo(const std::optional<std::string>& reply, bool showLoading) {
+    auto list = readReply(reply);
+    if (list && isSuccess(*list)) {
+        const Json* events = JsonText::member(*list, "events_info");
+        if (events != nullptr && events->is_object()) {
+            Window_Events::json_data = std::move(*list);
+            if (showLoading) {
+                LoadingCoverScript::CloseLoadingCover();
+                UIController::OpenWindow(Constants::events_info);
+            }
+            return;
+        }
+        // A success without its list is as good as no reply.
+        engine::Log::error(kDataEmpty);
+    }
+    if (showLoading) {
+        LoadingCoverScript::LoadingFailAndClose();
+    }
+}
+
+void GameManager::CheckAndSaveEventValue(const std::string& _type, int _val) {
+    const Json* events = JsonText::member(Window_Events::json_data, "events_info");
+    if (events == nullptr || !events->is_object()) {
+        SetUpEventsInfo(false);
+        return;
+    }
+    const engine::DateTime now = engine::LocalClock::now();
+    std::optional<std::string> eventKey;
+    for (const auto& [key, entry] : events->items()) {
+        const Json* type = JsonText::member(entry, "type");
+        const Json* endText = JsonText::member(entry, "end");
+        const auto end =
+            endText != nullptr ? engine::DateTime::parse(JsonText::toText(*endText)) : std::nullopt;
+        if (!end) {
+            engine::Log::error("GameManager: the event \"" + key +
+                               "\" has no readable end; the score is not sent");
+            return;
+        }
+        if (type != nullptr && JsonText::toText(*type) == _type && *end >= now) {
+            eventKey = key;
+            break;
+        }
+    }
+    if (!eventKey) {
+        return;
+    }
+    const DBManager* store = DBManager::instance.get();
+    if (store == nullptr) {
+        engine::Log::error("GameManager: the player-data store does not exist; no score sent");
+        return;
+    }
+    if (GameManager* owner = requestOwner()) {
+        UploadEventData(*owner, ServerSettings::EventServerUrl(EventsMeRequest),
+                        store->GetEventdata(*eventKey),
+                        [_val](std::optional<std::string> reply) { OnEventsMe(reply, _val); });
+    }
+}
+
+void GameManager::OnEventsMe(const std::optional<std::string>& reply, int _val) {
+    const auto entry = readReply(reply);
+    if (!entry) {
+        return;
+    }
+    if (!isSuccess(*entry)) {
+        engine::Log::error(kDataError);
+        return;
+    }
+    const Json* own = JsonText::member(*entry, "events_me");
+    const Json* value = own != nullptr ? JsonText::member(*own, "value") : nullptr;
+    const auto current = value != nullptr ? JsonText::toInteger(*value) : std::nullopt;
+    if (!current) {
+        engine::Log::error(kDataEmpty);
+        return;
+    }
+    // The whole entry goes back with its value raised, in the text form of the payloads. A reply
+    // was read, so the manager that owns the request and the store that deciphered it exist.
+    Json raised = *own;
+    raised["value"] = std::to_string(addClamped(*current, _val));
+    UploadEventData(*me, ServerSettings::EventServerUrl(EventsRequest),
+                    DBManager::instance->Encrypt(JsonText::write(raised)));
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The app-wide state: mirrors of the learner's settings and counters (stored in the User table),
 // the display mode, the sound switches, the word-audio archive and the 60-second use timer that
-// feeds the use-time missions.
+// feeds the use-time missions; and the client of the event server and the news endpoint.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "engine/AssetArchive.hpp"
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
+#include "engine/HttpRequests.hpp"
 
 class GameManager : public engine::Component {
 public:
@@ -23,6 +25,20 @@ public:
     static constexpr float UseTimerSeconds = 60;
     /// The word-audio archive "tempasset" among the package's files.
     static constexpr const char* WordAudioArchiveFile = "tempasset.qar";
+
+    /// Every request to the event server carries this User-Agent; the news endpoint gets none.
+    static constexpr const char* EventServerUserAgent =
+        "Mozilla/5.0 (Windows NT 6.1; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
+        "Chrome/84.0.4147.125 Safari/537.36";
+    /// The form field that carries every enciphered payload.
+    static constexpr const char* UserdataField = "userdata";
+    // Event requests, appended to the event server's base address.
+    static constexpr const char* EventsInfoRequest = "events_info";
+    static constexpr const char* EventsMeRequest = "events_me";
+    static constexpr const char* EventsRequest = "events";
+
+    /// Gets the reply's body text, or nothing after a network or HTTP failure (already logged).
+    using CallBackAction = engine::HttpRequests::Callback;
 
     GameManager();
 
@@ -78,6 +94,35 @@ public:
     /// credits held back until then are given now, and later ones at once.
     static void OnMissionRecordsLoaded();
 
+    // The request routines. Each request belongs to owner: when owner is destroyed before the
+    // reply, the request is dropped and the callback never runs. The callback may be empty.
+
+    /// POST of the payload to the event server's base path (ranking and name update).
+    static void UploadData(engine::Component& owner, const std::string& userdata,
+                           CallBackAction callback = {});
+    /// GET of an event-server address.
+    static void GetEventData(engine::Component& owner, const std::string& url,
+                             CallBackAction callback = {});
+    /// POST of the payload to an event-server address.
+    static void UploadEventData(engine::Component& owner, const std::string& url,
+                                const std::string& userdata, CallBackAction callback = {});
+    /// POST of the payload to the news endpoint, without the User-Agent.
+    static void GetSheetData(engine::Component& owner, const std::string& userdata,
+                             CallBackAction callback = {});
+
+    // Operations whose requests run on the manager itself, so they finish whatever screen the
+    // learner moves to. Without the player-data store they do nothing.
+
+    /// Fetches the hub news into Page_Index::json_data, and flags it for the hub when it is new.
+    static void SetUpIndexNews();
+    /// Fetches the list of events into Window_Events::json_data; with showLoading under the busy
+    /// cover, opening the events window on success and the cover's failure look otherwise.
+    static void SetUpEventsInfo(bool showLoading);
+    /// Adds a result to the learner's entry of the first running event of the type
+    /// ("correct_num", "star_num", "total_defeats"); with no list of events cached it fetches the
+    /// list instead, and the result is not sent.
+    static void CheckAndSaveEventValue(const std::string& _type, int _val);
+
 protected:
     void awake() override;
     void start() override;
@@ -87,6 +132,9 @@ private:
     static void CreditUseMission(int id, int val);
     static void SetMissingCardCounts();
     void StartUseTimer();
+    static void OnIndexNews(const std::optional<std::string>& reply);
+    static void OnEventsInfo(const std::optional<std::string>& reply, bool showLoading);
+    static void OnEventsMe(const std::optional<std::string>& reply, int _val);
 
     static inline bool missionRecordsLoaded_ = false;
     static inline std::vector<std::pair<int, int>> heldCredits_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/Data_Level.hpp"
+#include "data/JsonText.hpp"
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
 
@@ -21,6 +22,10 @@ public:
     /// The book being studied, and the island being played.
     static inline std::optional<Data_Level> selectedBookLevel;
     static inline std::optional<Data_Level> selectedIslandLevel;
+    /// The last hub-news reply that could be read, whatever its status ("status", "date" and
+    /// "indexnews"), and whether the hub is to show it at its next start.
+    static inline JsonText::Json json_data;
+    static inline bool showIndexNews = false;
 
     /// Chooses island idx and stores the choice; an index outside the island list is ignored.
     static void StartIsland(int idx);
