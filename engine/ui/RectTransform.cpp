@@ -144,6 +144,10 @@ Rect RectTransform::worldRect() const {
 }
 
 bool RectTransform::containsWorldPoint(Vec2 point) const {
+    const Vec3 scale = object().lossyScale();
+    if (scale.x == 0 || scale.y == 0) {
+        return false;  // a rectangle squashed to nothing covers no point
+    }
     const Vec3 local = object().inverseTransformPoint({point.x, point.y, 0});
     return rect().contains({local.x, local.y});
 }

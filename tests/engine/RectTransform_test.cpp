@@ -50,3 +50,19 @@ TEST(RectTransform, AMovedElementKeepsItsPlaceWhenItIsResizedLater) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RectTransform, AnElementScaledToNothingContainsNoPoint) {
+    testing_support::HeadlessApp app;
+    Object* parent = panel("parent", nullptr, {400, 300});
+    Object* child = panel("child", parent, {100, 100});
+    child->setLocalScale({0, 0, 1});
+    EXPECT_FALSE(RectTransform::of(*child).containsWorldPoint({0, 0}));
+    EXPECT_FALSE(RectTransform::of(*child).containsWorldPoint({1000, 1000}));
+    parent->setLocalScale({1, 0, 1});
+    child->setLocalScale({1, 1, 1});
+    EXPECT_FALSE(RectTransform::of(*child).containsWorldPoint({0, 0}));
+}
+
+}  // namespace
