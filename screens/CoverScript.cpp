@@ -1,0 +1,59 @@
+#include "screens/CoverScript.hpp"
+
+#include "engine/Log.hpp"
+#include "engine/Object.hpp"
+#include "engine/Tweens.hpp"
+#include "engine/ui/UiTweens.hpp"
+#include "screens/PageManagerCalls.hpp"
+#include "screens/PressFeedback.hpp"
+
+using engine::Tweens;
+using engine::UiTweens;
+using PressFeedback::WhileAlive;
+
+namespace {
+constexpr double kOpenFadeSeconds = 0.2;
+constexpr double kCloseFadeSeconds = 0.125;
+}  // namespace
+
+void CoverScript::awake() {
+    if (!CG) {
+        engine::Log::error("CoverScript on " + object().name() + ": CG not set");
+        setEnabled(false);
+        return;
+    }
+    CG->alpha = 0;
+    for (auto& button : closeWindowButtons) {
+        if (button) {
+            button->onClick.add(WhileAlive(this, [this] { CloseWindow(); }));
+        }
+    }
+}
+
+void CoverScript::onEnable() {
+    closing_ = false;
+    Tweens::kill(CG.get());
+    CG->alpha = 0;
+    UiTweens::fade(CG.get(), 1, kOpenFadeSeconds);
+}
+
+void CoverScript::CloseWindow() {
+    if (!CG || closing_) {
+        return;
+    }
+    closing_ = true;
+    UiTweens::fade(CG.get(), 0, kCloseFadeSeconds)->onComplete(WhileAlive(this, [this] {
+        if (!isDestroy) {
+            object().setActive(false);
+            return;
+        }
+        Tweens::kill(CG.get());
+        PageManagerCalls::CloseAllWindow();
+    }));
+}
+
+void CoverScript::onDestroy() {
+    if (CG) {
+        Tweens::kill(CG.get());
+    }
+}

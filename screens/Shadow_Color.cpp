@@ -1,0 +1,43 @@
+#include "screens/Shadow_Color.hpp"
+
+#include <optional>
+
+#include "battle/TheGameData.hpp"
+#include "engine/Log.hpp"
+#include "engine/Object.hpp"
+#include "engine/world/SpriteRenderer.hpp"
+#include "screens/Page_Index.hpp"
+
+namespace {
+
+/// TheGameData.ShadowColorDictionary[islandId]; none when the table has no entry. The battle
+/// tables are being filled in steps: until the table exists every island takes the default.
+template <class Data = TheGameData>
+std::optional<engine::Color> shadowColorOfIsland(int islandId) {
+    if constexpr (requires(Data & d) {
+                      engine::Color{d.ShadowColorDictionary.find(islandId)->second};
+                  }) {
+        if (!Data::me) {
+            return std::nullopt;
+        }
+        const auto& table = Data::me->ShadowColorDictionary;
+        if (auto it = table.find(islandId); it != table.end()) {
+            return it->second;
+        }
+        return std::nullopt;
+    } else {
+        engine::Log::error("TheGameData has no ShadowColorDictionary");
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void Shadow_Color::start() {
+    auto* sprite = object().getComponent<engine::SpriteRenderer>();
+    if (sprite == nullptr || !Page_Index::selectedIslandLevel) {
+        return;
+    }
+    sprite->setColor(
+        shadowColorOfIsland(Page_Index::selectedIslandLevel->id).value_or(DefaultShadow));
+}
