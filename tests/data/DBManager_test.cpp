@@ -13,7 +13,7 @@
 #include "engine/Object.hpp"
 #include "engine/Preferences.hpp"
 #include "engine/World.hpp"
-#include "tests/data/DataFixture.hpp"
+#include "tests/support/DataFixture.hpp"
 #include "tests/support/FakeEndpoint.hpp"
 #include "tests/support/HeadlessApp.hpp"
 

@@ -9,7 +9,7 @@
 #include "engine/Files.hpp"
 #include "engine/Log.hpp"
 #include "rewards/Page_Mission.hpp"
-#include "tests/data/DataFixture.hpp"
+#include "tests/support/DataFixture.hpp"
 
 namespace {
 

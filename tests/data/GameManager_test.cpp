@@ -8,7 +8,7 @@
 #include "engine/Time.hpp"
 #include "engine/World.hpp"
 #include "rewards/Page_Mission.hpp"
-#include "tests/data/DataFixture.hpp"
+#include "tests/support/DataFixture.hpp"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/LocalClock.hpp"
 #include "engine/Notifications.hpp"
 #include "engine/World.hpp"
-#include "tests/data/DataFixture.hpp"
+#include "tests/support/DataFixture.hpp"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include "data/Constants.hpp"
 #include "data/ObjectInSceenInfo.hpp"
 #include "rewards/Page_Mission.hpp"
-#include "tests/data/DataFixture.hpp"
+#include "tests/support/DataFixture.hpp"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "learning/Page_CourseList.hpp"
 #include "rewards/Page_Mission.hpp"
 #include "screens/Page_Index.hpp"
-#include "tests/data/DataFixture.hpp"
+#include "tests/support/DataFixture.hpp"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "data/GameManager.hpp"
 #include "data/SoundManager.hpp"
 #include "screens/Page_Index.hpp"
-#include "tests/data/DataFixture.hpp"
+#include "tests/support/DataFixture.hpp"
 
 namespace {
 

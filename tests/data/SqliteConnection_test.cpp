@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "data/SqliteConnection.hpp"
-#include "tests/data/DataFixture.hpp"
+#include "tests/support/DataFixture.hpp"
 
 namespace {
 

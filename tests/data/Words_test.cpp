@@ -13,7 +13,7 @@
 #include "data/GameManager.hpp"
 #include "data/ObjectInSceenInfo.hpp"
 #include "engine/Random.hpp"
-#include "tests/data/DataFixture.hpp"
+#include "tests/support/DataFixture.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/data/DataFixture.hpp"
+#include "tests/support/DataFixture.hpp"
 
 #include <sqlite3.h>
 
