@@ -5,6 +5,7 @@
 #include "engine/Platform.hpp"
 #include "engine/WindowLoop.hpp"
 #include "engine/audio/AudioService.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
 
 namespace quillmere {
 
@@ -16,6 +17,8 @@ int GameApp::run(const Options& options) {
         engine::Platform::setPackageDir(options.packageDir);
     }
     ServerSettings::SetCommandLine(options.eventServer, options.sheetEndpoint);
+    registerAllScreens();
+    loadTitleScreen();
     if (options.headless) {
         return engine::HeadlessLoop::run(options.frames);
     }

@@ -12,4 +12,6 @@ public:
     static inline bool is_new_passed = false;
     /// The battle was the island's boss level, won for the first time.
     static inline bool is_new_passed_boss = false;
+    /// The level the menu showed last; -1 makes it start from the island's own choice.
+    static inline int last_selected_course = -1;
 };

@@ -1,9 +1,113 @@
 #include "screens/Page_Index.hpp"
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "battle/Page_GameMenu.hpp"
 #include "data/Constants.hpp"
+#include "data/DBManager.hpp"
 #include "data/DataBaseScript.hpp"
+#include "data/GameManager.hpp"
+#include "data/ObjectInSceenInfo.hpp"
+#include "data/SoundManager.hpp"
+#include "engine/LocalClock.hpp"
+#include "engine/Log.hpp"
+#include "engine/Object.hpp"
+#include "engine/Tweens.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/UiTweens.hpp"
+#include "learning/Page_CourseList.hpp"
+#include "rewards/Page_Mission.hpp"
+#include "rewards/Page_Rank.hpp"
+#include "screens/LoadingCoverScript.hpp"
+#include "screens/SnapScrollScript.hpp"
+#include "screens/UIController.hpp"
+
+namespace {
+
+using Json = JsonText::Json;
+
+/// The badge label's colour when nothing is ready to collect.
+constexpr engine::Color kBadgeZeroColour{54.0f / 255, 81.0f / 255, 91.0f / 255, 1};
+
+void fadeMusicOut() {
+    if (SoundManager::me) {
+        SoundManager::me->FadeBGMvalue(0, 1);
+    }
+}
+
+void setShown(const engine::Handle<engine::Object>& o, bool shown) {
+    if (o) {
+        o->setActive(shown);
+    }
+}
+
+template <class T>
+void setShown(const engine::Handle<T>& c, bool shown) {
+    if (c) {
+        c->object().setActive(shown);
+    }
+}
+
+void bind(const engine::Handle<engine::Button>& button, std::function<void()> action) {
+    if (button) {
+        button->onClick.add(std::move(action));
+    }
+}
+
+bool isSuccess(const Json& reply) {
+    const Json* status = JsonText::member(reply, "status");
+    return status != nullptr && JsonText::toInt(*status, 0) == 1;
+}
+
+/// A title or content: text, or a number written as text.
+std::optional<std::string> newsField(const Json& item, std::string_view key) {
+    const Json* value = JsonText::member(item, key);
+    if (value == nullptr || !(value->is_string() || value->is_number())) {
+        return std::nullopt;
+    }
+    return JsonText::toText(*value);
+}
+
+}  // namespace
+
+std::vector<Data_Level> Page_Index::BookList() {
+    return {Data_Level(0, "多益", 170),         Data_Level(2, "全民英檢初級", 235),
+            Data_Level(3, "全民英檢中級", 265), Data_Level(4, "全民英檢中高級", 320),
+            Data_Level(5, "國小", 65),          Data_Level(6, "國中(國1)", 40),
+            Data_Level(7, "國中(國2)", 45),     Data_Level(8, "國中(國3)", 60),
+            Data_Level(9, "高中(1+2級)", 225),  Data_Level(10, "高中(3+4級)", 220),
+            Data_Level(11, "高中(5+6級)", 215), Data_Level(1, "哈威爾片語", 45)};
+}
+
+std::vector<Data_Level> Page_Index::IslandList() {
+    return {Data_Level(0, "1.無盡荒漠", 7),  Data_Level(1, "2.森之屋", 10),
+            Data_Level(2, "3.凜冬極地", 10), Data_Level(3, "4.知識寶殿", 10),
+            Data_Level(4, "5.雲端夢境", 10), Data_Level(5, "6.諸神海", 10),
+            Data_Level(6, "7.語言大橋", 10), Data_Level(7, "8.深海秘境", 10)};
+}
+
+std::optional<std::string> Page_Index::NewsText(const Json& reply) {
+    const Json* items = JsonText::member(reply, "indexnews");
+    if (items == nullptr || !items->is_array()) {
+        return std::nullopt;
+    }
+    std::string text;
+    for (const Json& item : *items) {
+        const auto title = newsField(item, "title");
+        const auto content = newsField(item, "content");
+        if (!title || !content) {
+            return std::nullopt;
+        }
+        text += *title + "\n" + *content;
+    }
+    return text;
+}
 
 void Page_Index::StartIsland(int idx) {
     if (idx < 0 || idx >= static_cast<int>(islandLevels.size())) {
@@ -14,4 +118,341 @@ void Page_Index::StartIsland(int idx) {
         DataBaseScript::me->SaveUserValue(Constants::User_selectedIslandIndex, std::to_string(idx));
     }
     selectedIslandLevel = islandLevels[static_cast<size_t>(idx)];
+    // After a battle the hub is gone: the next island is only chosen, not opened.
+    if (me) {
+        UIController::openPage("gamemenu", &me->object(), UIController::TransitionFadeBlack);
+        fadeMusicOut();
+    }
+}
+
+void Page_Index::OpenOrCloseGameMenuButton(bool isOpen) {
+    setShown(openPageButton_GameMenu, isOpen);
+    setShown(openPageButton_GameMenu_Gray, !isOpen);
+}
+
+void Page_Index::start() {
+    me = this;
+    Page_GameMenu::last_selected_course = -1;
+    Page_GameMenu::last_passed_course = -1;
+    Page_GameMenu::is_new_passed = false;
+    Page_GameMenu::is_new_passed_boss = false;
+    Page_CourseList::last_passed_course = -1;
+    Page_CourseList::is_new_passed = false;
+
+    ShowSkyByHour();
+    GameManager::SetMode();
+    ObjectInSceenInfo::getTweener(0.15f)->onComplete([] {
+        if (SoundManager::me) {
+            SoundManager::me->StartBGM("music_front");
+        }
+    });
+    ShowMissionBadge();
+
+    bookLevels = BookList();
+    islandLevels = IslandList();
+
+    setShown(mainView, true);
+    setShown(learnView, true);
+    setShown(playView, true);
+    UIController::prevPage = "index";
+    ObjectInSceenInfo::getTweener(0.1f)->onComplete([self = engine::Handle<Page_Index>(this)] {
+        if (!self || !self->object().activeInHierarchy()) {
+            return;
+        }
+        setShown(self->mainView, true);
+        setShown(self->learnView, false);
+        setShown(self->playView, false);
+        setShown(self->mainToolBar, true);
+        setShown(self->playToolBar, false);
+        setShown(self->learnToolBar, false);
+        for (auto* cover : {&self->mainCover, &self->learnCover, &self->playCover}) {
+            if (*cover) {
+                (*cover)->setAlpha(0);
+                (*cover)->object().setActive(false);
+            }
+        }
+    });
+
+    BindButtons();
+
+    const int passed = DataBaseScript::me ? DataBaseScript::me->GetPassedCourseNum() : 0;
+    setShown(openSelectionButton_Play, passed >= 2);
+    setShown(openSelectionButton_Play_Lock, passed < 2);
+
+    ObjectInSceenInfo::getTweener(0.2f)->onComplete([self = engine::Handle<Page_Index>(this)] {
+        if (self) {
+            self->ShowNameWindowOrNews();
+        }
+    });
+}
+
+void Page_Index::onDisable() {
+    engine::Tweens::kill(GetCG.get());
+    engine::Tweens::kill(mainCover.get());
+    engine::Tweens::kill(learnCover.get());
+    engine::Tweens::kill(playCover.get());
+}
+
+void Page_Index::ShowSkyByHour() {
+    setShown(Sky_Night_GO, false);
+    setShown(Sky_Dust_GO, false);
+    const int h = engine::LocalClock::now().hour();
+    if (h < 5 || h >= 20) {
+        setShown(Sky_Night_GO, true);
+    } else if (h == 18 || h == 19) {
+        setShown(Sky_Dust_GO, true);
+    }
+}
+
+void Page_Index::ShowMissionBadge() {
+    const int n = Page_Mission::NumOfReward();
+    if (rewardNumText) {
+        rewardNumText->setText(std::to_string(n));
+        if (rewardNumText->text() == "0") {
+            rewardNumText->setColor(kBadgeZeroColour);
+        }
+    }
+    setShown(GetCG, n != 0);
+}
+
+void Page_Index::BindButtons() {
+    const auto whileAlive = [this](void (Page_Index::*step)()) {
+        return [self = engine::Handle<Page_Index>(this), step] {
+            if (self) {
+                (self.get()->*step)();
+            }
+        };
+    };
+    const auto openPage = [self = engine::Handle<Page_Index>(this)](std::string key,
+                                                                    bool musicFirst) {
+        return [self, key = std::move(key), musicFirst] {
+            if (!self) {
+                return;
+            }
+            if (musicFirst) {
+                fadeMusicOut();
+            }
+            self->OpenPage(key);
+            if (!musicFirst) {
+                fadeMusicOut();
+            }
+        };
+    };
+    bind(openPageButton_Mission, openPage("mission", false));
+    bind(openPageButton_MyWord, openPage("myword", true));
+    bind(openPageButton_Rank, whileAlive(&Page_Index::UploadRanking));
+    bind(openPageButton_Upgrade, openPage("upgrade", false));
+    bind(openPageButton_Store, openPage("store", false));
+    bind(openWindowButton_Settings, [] { UIController::OpenWindow("settings"); });
+    bind(openWindowButton_Events, [] { GameManager::SetUpEventsInfo(true); });
+    bind(openWindowButton_Games, [] { UIController::OpenWindow("games"); });
+    bind(openWindowButton_Widget, [] { UIController::OpenWindow("widget"); });
+    bind(openWindowButton_Others, [] { UIController::OpenWindow("others"); });
+    bind(openSelectionButton_Learn, [self = engine::Handle<Page_Index>(this)] {
+        if (self) {
+            self->OpenCarouselView(true);
+        }
+    });
+    bind(openSelectionButton_Play, [self = engine::Handle<Page_Index>(this)] {
+        if (self) {
+            self->OpenCarouselView(false);
+        }
+    });
+    bind(openSelectionButton_Play_Lock, [self = engine::Handle<Page_Index>(this)] {
+        if (self) {
+            setShown(self->Window_Hint, true);
+        }
+    });
+    bind(openPageButton_CourseList, whileAlive(&Page_Index::OpenCourseList));
+    bind(openPageButton_GameMenu, whileAlive(&Page_Index::OpenGameMenu));
+    bind(openSelectionButton_Index2, [self = engine::Handle<Page_Index>(this)] {
+        if (self) {
+            self->BackToMainView(true);
+        }
+    });
+    bind(openSelectionButton_Index1, [self = engine::Handle<Page_Index>(this)] {
+        if (self) {
+            self->BackToMainView(false);
+        }
+    });
+}
+
+void Page_Index::ShowNameWindowOrNews() {
+    if (DBManager::instance && DBManager::instance->GetMyData("name").empty()) {
+        setShown(Window_EnterUserNameWindow, true);
+        return;
+    }
+    if (!showIndexNews) {
+        return;
+    }
+    showIndexNews = false;
+    // A reply without its items would show an empty window: it shows nothing instead.
+    const auto text = NewsText(json_data);
+    if (!text) {
+        return;
+    }
+    bind(indexNewsCloseButton, [self = engine::Handle<Page_Index>(this)] {
+        if (self) {
+            self->CloseNews();
+        }
+    });
+    if (indexNewsText) {
+        indexNewsText->setText(*text);
+    }
+    setShown(Window_IndexNews, true);
+}
+
+void Page_Index::OpenCarouselView(bool learn) {
+    const auto& view = learn ? learnView : playView;
+    const auto& viewCover = learn ? learnCover : playCover;
+    const auto& viewToolBar = learn ? learnToolBar : playToolBar;
+    const auto& carousel = learn ? learnSnapScrollScript : playSnapScrollScript;
+
+    if (GetCG) {
+        engine::UiTweens::fade(GetCG.get(), 0, 0.1);
+    }
+    if (carousel) {
+        if (learn) {
+            carousel->Init(bookLevels, lastSelectedBookIndex, true);
+        } else {
+            carousel->Init(islandLevels, lastSelectedIslandIndex, false);
+        }
+    }
+    setShown(mainCover, true);
+    setShown(viewCover, true);
+    if (viewCover) {
+        viewCover->setAlpha(1);
+        engine::UiTweens::fade(viewCover.get(), 0, 0.25)
+            ->setDelay(0.6)
+            .onComplete([cover = viewCover] { setShown(cover, false); });
+    }
+    if (mainCover) {
+        engine::UiTweens::fade(mainCover.get(), 1, 0.25)
+            ->setDelay(0.2)
+            .onComplete([self = engine::Handle<Page_Index>(this), view] {
+                if (!self) {
+                    return;
+                }
+                setShown(view, true);
+                setShown(self->mainView, false);
+                setShown(self->mainCover, false);
+            });
+    }
+    setShown(mainToolBar, false);
+    setShown(viewToolBar, true);
+    if (view) {
+        view->setAsLastSibling();
+    }
+}
+
+void Page_Index::BackToMainView(bool learn) {
+    const auto& view = learn ? learnView : playView;
+    const auto& viewCover = learn ? learnCover : playCover;
+    const auto& viewToolBar = learn ? learnToolBar : playToolBar;
+
+    if (GetCG) {
+        engine::UiTweens::fade(GetCG.get(), 1, 0.3)->setDelay(0.5);
+    }
+    setShown(mainCover, true);
+    setShown(viewCover, true);
+    if (mainCover) {
+        engine::UiTweens::fade(mainCover.get(), 0, 0.25)
+            ->setDelay(0.3)
+            .onComplete([cover = mainCover] { setShown(cover, false); });
+    }
+    if (viewCover) {
+        viewCover->setAlpha(0);
+        engine::UiTweens::fade(viewCover.get(), 1, 0.25)
+            ->onComplete([self = engine::Handle<Page_Index>(this), view, viewCover] {
+                if (!self) {
+                    return;
+                }
+                setShown(self->mainView, true);
+                setShown(view, false);
+                setShown(viewCover, false);
+            });
+    }
+    setShown(mainToolBar, true);
+    setShown(viewToolBar, false);
+    if (mainView) {
+        mainView->setAsLastSibling();
+    }
+}
+
+void Page_Index::OpenCourseList() {
+    if (!learnSnapScrollScript) {
+        return;
+    }
+    const int p = learnSnapScrollScript->currentPage;
+    if (p < 0 || p >= static_cast<int>(bookLevels.size())) {
+        return;
+    }
+    lastSelectedBookIndex = p;
+    if (DataBaseScript::me) {
+        DataBaseScript::me->SaveUserValue(Constants::User_selectedBookIndex, std::to_string(p));
+    }
+    selectedBookLevel = bookLevels[static_cast<size_t>(p)];
+    OpenPage("courselist");
+    fadeMusicOut();
+}
+
+void Page_Index::OpenGameMenu() {
+    if (!playSnapScrollScript) {
+        return;
+    }
+    const int p = playSnapScrollScript->currentPage;
+    if (p > GameManager::openedIslandIndex) {
+        engine::Log::debug("lock");
+        return;
+    }
+    fadeMusicOut();
+    StartIsland(p);
+}
+
+void Page_Index::UploadRanking() {
+    if (!DBManager::instance) {
+        return;
+    }
+    LoadingCoverScript::OpenLoadingCover();
+    GameManager::UploadData(
+        *this, DBManager::instance->GetUserdata(false),
+        [self = engine::Handle<Page_Index>(this)](const std::optional<std::string>& reply) {
+            if (self) {
+                self->OnRankingReply(reply);
+            }
+        });
+}
+
+void Page_Index::OnRankingReply(const std::optional<std::string>& reply) {
+    // A reply that cannot be deciphered or read counts as none.
+    const std::optional<Json> json =
+        reply && DBManager::instance ? DBManager::instance->DecryptReply(*reply) : std::nullopt;
+    if (!json) {
+        engine::Log::error("data empty");
+        LoadingCoverScript::LoadingFailAndClose();
+        return;
+    }
+    Page_Rank::json_data = *json;  // kept whatever its status
+    if (isSuccess(*json)) {
+        LoadingCoverScript::CloseLoadingCover();
+        OpenPage("rank");
+        fadeMusicOut();
+    } else {
+        engine::Log::error("error");
+        LoadingCoverScript::LoadingFailAndClose();
+    }
+}
+
+void Page_Index::CloseNews() {
+    const Json* date = JsonText::member(json_data, "date");
+    const std::string newsDate = date != nullptr ? JsonText::toText(*date) : std::string();
+    GameManager::indexNewsDate = newsDate;
+    if (DataBaseScript::me) {
+        DataBaseScript::me->SaveUserValue(Constants::User_indexNewsDate, newsDate);
+    }
+    json_data = nullptr;
+}
+
+void Page_Index::OpenPage(const std::string& key) {
+    UIController::openPage(key, &object(), UIController::TransitionFadeBlack);
 }

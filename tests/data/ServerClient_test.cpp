@@ -501,7 +501,7 @@ TEST_F(ServerClientTest, TheEventsButtonShowsTheBusyCoverUntilTheListArrives) {
     EXPECT_EQ(LoadingCoverScript::Alpha(), 0);
 
     ASSERT_TRUE(pumpUntil([] { return !Window_Events::json_data.is_null(); }));
-    EXPECT_TRUE(app.logged("window not built yet: events_info"));
+    EXPECT_TRUE(app.logged("no main screen for the window events_info"));  // asked to open it
     EXPECT_FALSE(LoadingCoverScript::IsFailureSignShown());
     app.advance(LoadingCoverScript::FadeOutSeconds + 0.05);
     EXPECT_FALSE(LoadingCoverScript::IsShown());

@@ -1,0 +1,421 @@
+// The hub page: a sky by the time of day, the currency bar, the main view's buttons, the two
+// carousels of word books and islands, and the hint, name and news windows, in flat shapes.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ResourceCatalog.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "resources/screens/ScreenBuild.hpp"
+#include "screens/Button3Script.hpp"
+#include "screens/ButtonScript_Island.hpp"
+#include "screens/IndexBubble_Script.hpp"
+#include "screens/MoneyScript.hpp"
+#include "screens/Page_Index.hpp"
+#include "screens/SnapScrollScript.hpp"
+#include "screens/UIController.hpp"
+
+void register_PagePrefab_Index();
+
+namespace {
+
+namespace theme = screens::theme;
+using engine::Object;
+using engine::Vec2;
+using Shape = engine::Image::Shape;
+using namespace screen_build;
+
+constexpr float BarHeight = 120;
+constexpr float ToolBarHeight = 150;
+constexpr float ItemWidth = 320;
+constexpr Vec2 CardSize{280, 400};
+constexpr Vec2 BluebackSize{300, 300};
+constexpr Vec2 BarSize{160, 12};
+constexpr float CarouselHeight = 560;
+constexpr Vec2 ActionButtonSize{520, 140};
+constexpr Vec2 WindowSize{820, 900};
+constexpr float ButtonPress = 0.92f;
+
+constexpr engine::Color SkyMorning = theme::rgb(186, 228, 245);
+constexpr engine::Color SkyDusk = theme::rgb(255, 178, 140);
+constexpr engine::Color SkyNight = theme::rgb(28, 40, 82);
+constexpr engine::Color Sun = theme::rgb(255, 214, 102);
+constexpr engine::Color Moon = theme::rgb(245, 242, 220);
+constexpr engine::Color Cloud = theme::rgb(255, 255, 255, 0.85f);
+constexpr engine::Color Hill = theme::rgb(120, 196, 160);
+constexpr engine::Color Grey = theme::rgb(176, 186, 190);
+
+/// The island colours of the cards, in id order.
+constexpr engine::Color IslandColours[] = {theme::rgb(233, 180, 92),  theme::rgb(110, 176, 96),
+                                           theme::rgb(120, 190, 230), theme::rgb(150, 120, 200),
+                                           theme::rgb(240, 160, 200), theme::rgb(70, 150, 200),
+                                           theme::rgb(230, 120, 90),  theme::rgb(40, 110, 150)};
+
+float topMargin() {
+    return UIController::me ? UIController::me->TopDistance : 0;
+}
+
+float sideMargin() {
+    return UIController::me ? UIController::me->SideDistance : 0;
+}
+
+float downMargin() {
+    return UIController::me ? UIController::me->DownDistance : 0;
+}
+
+/// A flat button with a press feedback and a Chinese label.
+engine::Button* flatButton(Object* parent, const std::string& name, const std::string& text,
+                           engine::Color colour, Vec2 min, Vec2 max, Vec2 size = {0, 0},
+                           Vec2 at = {0, 0}, float fontSize = theme::FontBody) {
+    Object* o = element(parent, name, min, max, size, at);
+    auto* image = shape(o, colour, Shape::RoundedRectangle);
+    auto* feedback = o->addComponent<Button3Script>();
+    feedback->BaseImage_Image = image;
+    feedback->color_normal = colour;
+    feedback->scale = ButtonPress;
+    auto* button = o->addComponent<engine::Button>();
+    label(fill(o, "Text"), text, fontSize, theme::TextOnColor);
+    return button;
+}
+
+void buildSky(Object* root, Page_Index* page) {
+    Object* morning = fill(root, "Sky_Morning_GO");
+    shape(morning, SkyMorning);
+    shape(element(morning, "Sun", {0.8f, 0.85f}, {0.8f, 0.85f}, {180, 180}), Sun, Shape::Ellipse);
+    for (int i = 0; i < 3; ++i) {
+        const float x = 0.15f + 0.3f * static_cast<float>(i);
+        shape(element(morning, "Cloud", {x, 0.78f - 0.04f * static_cast<float>(i)},
+                      {x, 0.78f - 0.04f * static_cast<float>(i)}, {220, 70}),
+              Cloud, Shape::RoundedRectangle, 35);
+    }
+    page->Sky_Morning_GO = morning;
+
+    Object* dusk = fill(root, "Sky_Dust_GO");
+    shape(dusk, SkyDusk);
+    shape(element(dusk, "Sun", {0.2f, 0.45f}, {0.2f, 0.45f}, {240, 240}), theme::MainColor2,
+          Shape::Ellipse);
+    page->Sky_Dust_GO = dusk;
+
+    Object* night = fill(root, "Sky_Night_GO");
+    shape(night, SkyNight);
+    shape(element(night, "Moon", {0.78f, 0.85f}, {0.78f, 0.85f}, {150, 150}), Moon, Shape::Ellipse);
+    const Vec2 stars[] = {{0.1f, 0.9f},  {0.3f, 0.8f},  {0.5f, 0.93f}, {0.62f, 0.75f},
+                          {0.9f, 0.68f}, {0.2f, 0.62f}, {0.42f, 0.66f}};
+    for (const Vec2 at : stars) {
+        shape(element(night, "Star", at, at, {14, 14}), theme::White, Shape::Ellipse);
+    }
+    page->Sky_Night_GO = night;
+
+    // Hills along the bottom, under every sky.
+    Object* hills = element(root, "Hills", {0, 0}, {1, 0.18f});
+    shape(hills, Hill, Shape::RoundedRectangle, 80);
+}
+
+void buildCurrencyBar(Object* root) {
+    Object* bar = element(root, "MoneyBar", {0, 1}, {1, 1}, {-2 * sideMargin(), BarHeight},
+                          {0, -topMargin() - BarHeight / 2});
+    auto* money = bar->addComponent<MoneyScript>();
+    const auto pill = [bar](const std::string& name, float anchorX, engine::Color icon) {
+        Object* p = element(bar, name, {anchorX, 0.5f}, {anchorX, 0.5f}, {300, 90});
+        shape(p, theme::Surface, Shape::RoundedRectangle, 45);
+        shape(element(p, "Icon", {0, 0.5f}, {0, 0.5f}, {60, 60}, {50, 0}), icon, Shape::Ellipse);
+        return label(element(p, "Text", {0, 0}, {1, 1}, {-100, 0}, {40, 0}), "0", theme::FontBody,
+                     theme::Text);
+    };
+    money->Text_Gold = pill("Gold", 0.25f, theme::MainColor3);
+    money->Text_Diamond.emplace_back(pill("Diamond", 0.75f, theme::MainColor4));
+}
+
+/// A mission-style button with the badge in its corner.
+void buildMainView(Object* view, Page_Index* page) {
+    Object* grid = element(view, "Buttons", {0, 0.12f}, {1, 0.62f}, {-2 * sideMargin(), 0});
+    struct Entry {
+        const char* name;
+        const char* text;
+        engine::Color colour;
+        engine::Handle<engine::Button> Page_Index::*field;
+    };
+    const Entry entries[] = {
+        {"openPageButton_Mission", "任務", theme::MainColor2, &Page_Index::openPageButton_Mission},
+        {"openPageButton_MyWord", "我的單字", theme::MainColor1,
+         &Page_Index::openPageButton_MyWord},
+        {"openPageButton_Rank", "排行榜", theme::MainColor4, &Page_Index::openPageButton_Rank},
+        {"openPageButton_Upgrade", "升級", theme::MainColor1, &Page_Index::openPageButton_Upgrade},
+        {"openPageButton_Store", "商店", theme::MainColor3, &Page_Index::openPageButton_Store},
+        {"openWindowButton_Events", "活動", theme::MainColor2,
+         &Page_Index::openWindowButton_Events},
+        {"openWindowButton_Games", "小遊戲", theme::MainColor4,
+         &Page_Index::openWindowButton_Games},
+        {"openWindowButton_Widget", "小工具", theme::MainColor1,
+         &Page_Index::openWindowButton_Widget},
+        {"openWindowButton_Others", "其他", theme::MainColor3,
+         &Page_Index::openWindowButton_Others},
+    };
+    std::vector<Object*> cells;
+    for (const Entry& e : entries) {
+        engine::Button* b = flatButton(grid, e.name, e.text, e.colour, {0, 0}, {0, 0});
+        page->*e.field = b;
+        cells.push_back(&b->object());
+    }
+    // The badge of missions ready to collect.
+    Object* badge = element(cells.front(), "GetCG", {1, 1}, {1, 1}, {64, 64}, {-8, -8});
+    shape(badge, theme::Surface, Shape::Ellipse);
+    page->GetCG = group(badge);
+    page->rewardNumText =
+        label(fill(badge, "rewardNumText"), "0", theme::FontSmall, theme::MainColor2);
+
+    // Three columns in portrait, five in landscape; laid out again when the size changes.
+    auto& gridRect = engine::RectTransform::of(*grid);
+    const auto layout = [grid = engine::Handle<Object>(grid), cells] {
+        if (!grid) {
+            return;
+        }
+        const engine::Rect r = engine::RectTransform::of(*grid).rect();
+        const bool landscape = r.width > r.height * 1.6f;
+        const int columns = landscape ? 5 : 3;
+        const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const int c = static_cast<int>(i) % columns;
+            const int row = static_cast<int>(i) / columns;
+            auto& rect = engine::RectTransform::of(*cells[i]);
+            const float w = 1.0f / static_cast<float>(columns);
+            const float h = 1.0f / static_cast<float>(rows);
+            rect.setAnchors({w * static_cast<float>(c), 1 - h * static_cast<float>(row + 1)},
+                            {w * static_cast<float>(c + 1), 1 - h * static_cast<float>(row)});
+            rect.setSizeDelta({-theme::Padding, -theme::Padding});
+            rect.setAnchoredPosition({0, 0});
+        }
+    };
+    layout();
+    gridRect.addSizeChangedListener(layout);
+
+    // Learn and play, the two big ways in.
+    page->openSelectionButton_Learn =
+        flatButton(view, "openSelectionButton_Learn", "學習單字", theme::MainColor1, {0.08f, 0.66f},
+                   {0.48f, 0.8f}, {0, 0}, {0, 0}, theme::FontHeading);
+    page->openSelectionButton_Play =
+        flatButton(view, "openSelectionButton_Play", "冒險對戰", theme::MainColor2, {0.52f, 0.66f},
+                   {0.92f, 0.8f}, {0, 0}, {0, 0}, theme::FontHeading);
+    page->openSelectionButton_Play_Lock =
+        flatButton(view, "openSelectionButton_Play_Lock", "冒險對戰（未解鎖）", Grey,
+                   {0.52f, 0.66f}, {0.92f, 0.8f}, {0, 0}, {0, 0}, theme::FontBody);
+
+    // The speech bubble above the two big buttons.
+    Object* bubbleRoot = element(view, "IndexBubble", {0.5f, 0.86f}, {0.5f, 0.86f}, {700, 120});
+    auto* bubble = bubbleRoot->addComponent<IndexBubble_Script>();
+    Object* bubbleTrans = element(bubbleRoot, "bubbleTrans", {0, 0}, {1, 1});
+    shape(bubbleTrans, theme::Surface, Shape::RoundedRectangle, 60);
+    bubble->bubbleTrans = bubbleTrans;
+    bubble->bubbleCG = group(bubbleTrans, 0);
+    bubble->theText = label(fill(bubbleTrans, "theText"), "", theme::FontBody, theme::Text);
+    bubble->btn3 = bubbleTrans->addComponent<engine::Button>();
+    bubble->c1 = element(bubbleRoot, "c1", {0, 0}, {0, 0});
+    bubble->TalkingStrings = {"今天也來背幾個單字吧！", "通過兩課就能去冒險喔！",
+                              "完成任務可以領取獎勵！", "每天學一點，進步看得見！"};
+
+    Object* cover = fill(view, "mainCover");
+    page->mainCover = shape(cover, theme::Background);
+}
+
+/// One carousel: a viewport that the finger drags, a content with a spacer at each end and
+/// one item per level, and the title under it.
+SnapScrollScript* buildCarousel(Object* view, const std::vector<Data_Level>& levels, bool islands) {
+    Object* carousel =
+        element(view, "Carousel", {0, 0.5f}, {1, 0.5f}, {0, CarouselHeight}, {0, 60});
+    shape(carousel, theme::Clear);  // takes the drags over the gaps between cards
+    auto* scroll = carousel->addComponent<engine::ScrollRect>();
+    auto* snap = carousel->addComponent<SnapScrollScript>();
+    scroll->vertical = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
+
+    Object* content = element(carousel, "Content", {0.5f, 0}, {0.5f, 1});
+    auto& contentRect = engine::RectTransform::of(*content);
+    scroll->content = &contentRect;
+    snap->contentRectTrans = &contentRect;
+    snap->scrollRect = scroll;
+
+    Object* padLeft = element(content, "padLeft", {0, 0}, {0, 1});
+    std::vector<Object*> items;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        Object* item = element(content, "Item" + std::to_string(i), {0, 0.5f}, {0, 0.5f},
+                               {ItemWidth, CarouselHeight});
+        auto* look = item->addComponent<ButtonScript_Island>();
+        look->Canvas_view = group(item);
+        Object* blueback =
+            element(item, "Trans_blueback", {0.5f, 0.5f}, {0.5f, 0.5f}, BluebackSize);
+        shape(blueback, theme::rgb(255, 255, 255, 0.5f), Shape::Ellipse);
+        look->Trans_blueback = blueback;
+        Object* card = element(item, "Trans_view", {0.5f, 0.5f}, {0.5f, 0.5f}, CardSize);
+        const engine::Color colour =
+            islands ? IslandColours[i % std::size(IslandColours)] : theme::Surface;
+        shape(card, colour, Shape::RoundedRectangle);
+        look->Trans_view = card;
+        Object* icon = element(card, "Icon", {0.5f, 0.62f}, {0.5f, 0.62f}, {150, 150});
+        shape(icon, islands ? theme::Surface : theme::MainColor1, Shape::Ellipse);
+        look->CG_colorIcon = group(icon);
+        Object* name = element(card, "Name", {0, 0.08f}, {1, 0.36f}, {-24, 0});
+        auto* nameLabel = label(name, levels[i].name, theme::FontBody,
+                                islands ? theme::TextOnColor : theme::Text);
+        nameLabel->setAutoSize(true, theme::FontCaption);
+        Object* bar = element(item, "barTrans", {0.5f, 0}, {0.5f, 0}, BarSize);
+        shape(bar, theme::MainColor2, Shape::RoundedRectangle, BarSize.y / 2);
+        look->barTrans = bar;
+        if (islands) {
+            Object* lock = element(card, "lockGO", {0, 0}, {1, 1});
+            shape(lock, theme::rgb(0, 0, 0, 0.45f), Shape::RoundedRectangle);
+            label(fill(lock, "Text"), "尚未開放", theme::FontBody, theme::TextOnColor);
+            look->lockGO = lock;
+        }
+        items.push_back(item);
+    }
+    Object* padRight = element(content, "padRight", {1, 0}, {1, 1});
+
+    // Page p is in the middle when the content's x is -ItemWidth * p: page 0's centre is the
+    // content's pivot, half a viewport from its left end.
+    const auto layout = [carousel = engine::Handle<Object>(carousel),
+                         content = engine::Handle<Object>(content), items,
+                         padLeft = engine::Handle<Object>(padLeft),
+                         padRight = engine::Handle<Object>(padRight)] {
+        if (!carousel || !content) {
+            return;
+        }
+        const float viewWidth = engine::RectTransform::of(*carousel).rect().width;
+        const float pages = static_cast<float>(items.size());
+        const float width = viewWidth + (pages - 1) * ItemWidth;
+        auto& rect = engine::RectTransform::of(*content);
+        const float x = rect.anchoredPosition().x;
+        rect.setPivot({viewWidth / 2 / width, 0.5f});
+        rect.setSizeDelta({width, 0});
+        rect.setAnchoredPosition({x, 0});
+        const float pad = (viewWidth - ItemWidth) / 2;
+        engine::RectTransform::of(*padLeft).setSizeDelta({pad, 0});
+        engine::RectTransform::of(*padLeft).setAnchoredPosition({pad / 2, 0});
+        engine::RectTransform::of(*padRight).setSizeDelta({pad, 0});
+        engine::RectTransform::of(*padRight).setAnchoredPosition({-pad / 2, 0});
+        for (size_t i = 0; i < items.size(); ++i) {
+            engine::RectTransform::of(*items[i]).setAnchoredPosition(
+                {viewWidth / 2 + static_cast<float>(i) * ItemWidth, 0});
+        }
+    };
+    layout();
+    engine::RectTransform::of(*carousel).addSizeChangedListener(layout);
+
+    Object* title = element(view, "TitleText", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 90},
+                            {0, 60 - CarouselHeight / 2 - 60});
+    snap->TitleText = label(title, "", theme::FontHeading, theme::Text);
+    return snap;
+}
+
+/// A tool bar with a back button and the view's name.
+Object* buildToolBar(Object* root, const std::string& name, const std::string& text,
+                     engine::Handle<engine::Button>* back) {
+    Object* bar = element(root, name, {0, 1}, {1, 1}, {-2 * sideMargin(), ToolBarHeight},
+                          {0, -topMargin() - BarHeight - ToolBarHeight / 2});
+    if (back != nullptr) {
+        *back = flatButton(bar, "Back", "返回", theme::MainColor1, {0, 0.5f}, {0, 0.5f}, {200, 100},
+                           {100 + theme::Padding, 0});
+    }
+    label(element(bar, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 100}), text, theme::FontHeading,
+          theme::Text);
+    return bar;
+}
+
+/// A centred window panel with a title, a body label and a close button that hides it.
+Object* buildWindow(Object* root, const std::string& name, const std::string& title,
+                    const std::string& body, engine::Label** bodyLabel = nullptr,
+                    engine::Button** closeButton = nullptr) {
+    Object* window = fill(root, name);
+    shape(window, theme::Dim);  // keeps taps from the page under it
+    Object* panel = element(window, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, WindowSize);
+    shape(panel, theme::Surface, Shape::RoundedRectangle);
+    label(element(panel, "Title", {0, 1}, {1, 1}, {-2 * theme::Padding, 120}, {0, -80}), title,
+          theme::FontHeading, theme::Text);
+    auto* text =
+        label(element(panel, "Text", {0, 0}, {1, 1}, {-4 * theme::Padding, -360}, {0, 20}), body,
+              theme::FontBody, theme::TextSecondary, engine::HAlign::Left, engine::VAlign::Top);
+    engine::Button* close = flatButton(panel, "CloseButton", "關閉", theme::MainColor1, {0.5f, 0},
+                                       {0.5f, 0}, {360, 120}, {0, 110});
+    close->onClick.add([w = engine::Handle<Object>(window)] {
+        if (w) {
+            w->setActive(false);
+        }
+    });
+    window->setActive(false);
+    if (bodyLabel != nullptr) {
+        *bodyLabel = text;
+    }
+    if (closeButton != nullptr) {
+        *closeButton = close;
+    }
+    return window;
+}
+
+std::unique_ptr<Object> buildIndex() {
+    auto root = Object::createDetached("PagePrefab_Index");
+    engine::RectTransform::of(*root).stretchToParent();
+    auto* page = root->addComponent<Page_Index>();
+
+    buildSky(root.get(), page);
+
+    Object* views = element(root.get(), "Views", {0, 0}, {1, 1},
+                            {-2 * sideMargin(), -topMargin() - BarHeight - downMargin()},
+                            {0, -(topMargin() + BarHeight - downMargin()) / 2});
+
+    Object* learn = fill(views, "learnView");
+    SnapScrollScript* books = buildCarousel(learn, Page_Index::BookList(), false);
+    books->isBook = true;
+    page->learnSnapScrollScript = books;
+    page->openPageButton_CourseList =
+        flatButton(learn, "openPageButton_CourseList", "開始學習", theme::MainColor1, {0.5f, 0.12f},
+                   {0.5f, 0.12f}, ActionButtonSize, {0, 0}, theme::FontHeading);
+    page->learnCover = shape(fill(learn, "learnCover"), theme::Background);
+    page->learnView = learn;
+
+    Object* play = fill(views, "playView");
+    page->playSnapScrollScript = buildCarousel(play, Page_Index::IslandList(), true);
+    page->openPageButton_GameMenu =
+        flatButton(play, "openPageButton_GameMenu", "出發冒險", theme::MainColor2, {0.5f, 0.12f},
+                   {0.5f, 0.12f}, ActionButtonSize, {0, 0}, theme::FontHeading);
+    Object* grey = element(play, "openPageButton_GameMenu_Gray", {0.5f, 0.12f}, {0.5f, 0.12f},
+                           ActionButtonSize);
+    shape(grey, Grey, Shape::RoundedRectangle);
+    label(fill(grey, "Text"), "尚未開放", theme::FontHeading, theme::TextOnColor);
+    page->openPageButton_GameMenu_Gray = grey;
+    page->playCover = shape(fill(play, "playCover"), theme::Background);
+    page->playView = play;
+
+    Object* main = fill(views, "mainView");
+    buildMainView(main, page);
+    page->mainView = main;
+
+    buildCurrencyBar(root.get());
+    page->mainToolBar = buildToolBar(root.get(), "mainToolBar", "", nullptr);
+    page->openWindowButton_Settings =
+        flatButton(page->mainToolBar.get(), "openWindowButton_Settings", "設定", theme::MainColor4,
+                   {1, 0.5f}, {1, 0.5f}, {200, 100}, {-100 - theme::Padding, 0});
+    page->learnToolBar =
+        buildToolBar(root.get(), "learnToolBar", "選擇單字書", &page->openSelectionButton_Index2);
+    page->playToolBar =
+        buildToolBar(root.get(), "playToolBar", "選擇島嶼", &page->openSelectionButton_Index1);
+
+    page->Window_Hint =
+        buildWindow(root.get(), "Window_Hint", "還不能冒險", "先通過兩課，就能開啟冒險對戰囉！");
+    page->Window_EnterUserNameWindow =
+        buildWindow(root.get(), "Window_EnterUserNameWindow", "歡迎！", "請先為自己取一個名字。");
+    engine::Label* newsText = nullptr;
+    engine::Button* newsClose = nullptr;
+    page->Window_IndexNews =
+        buildWindow(root.get(), "Window_IndexNews", "最新消息", "", &newsText, &newsClose);
+    newsText->setEscapeTags(true);  // the news comes from the server
+    page->indexNewsText = newsText;
+    page->indexNewsCloseButton = newsClose;
+    return root;
+}
+
+}  // namespace
+
+void register_PagePrefab_Index() {
+    engine::ResourceCatalog::registerBuilder("PagePrefab_Index", buildIndex);
+}

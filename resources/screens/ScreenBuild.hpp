@@ -1,0 +1,64 @@
+#pragma once
+// Small helpers the screen builders share: elements anchored in their parent, flat shapes in the
+// theme colours and labels.
+
+#include <memory>
+#include <string>
+
+#include "engine/Object.hpp"
+#include "engine/text/TextLayout.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "screens/Theme.hpp"
+
+namespace screen_build {
+
+/// A child element anchored between min and max of its parent, with the given size beyond the
+/// anchors and position from them.
+inline engine::Object* element(engine::Object* parent, const std::string& name, engine::Vec2 min,
+                               engine::Vec2 max, engine::Vec2 size = {0, 0},
+                               engine::Vec2 position = {0, 0}) {
+    engine::Object* o = engine::Object::create(name, parent);
+    auto& rect = engine::RectTransform::of(*o);
+    rect.setAnchors(min, max);
+    rect.setSizeDelta(size);
+    rect.setAnchoredPosition(position);
+    return o;
+}
+
+/// A child that fills its parent.
+inline engine::Object* fill(engine::Object* parent, const std::string& name) {
+    return element(parent, name, {0, 0}, {1, 1});
+}
+
+inline engine::Image* shape(engine::Object* o, engine::Color colour,
+                            engine::Image::Shape kind = engine::Image::Shape::Rectangle,
+                            float radius = screens::theme::CornerRadius) {
+    auto* image = o->addComponent<engine::Image>();
+    image->setColor(colour);
+    image->shape = kind;
+    image->cornerRadius = kind == engine::Image::Shape::RoundedRectangle ? radius : 0;
+    return image;
+}
+
+inline engine::Label* label(engine::Object* o, std::string text, float size, engine::Color colour,
+                            engine::HAlign h = engine::HAlign::Center,
+                            engine::VAlign v = engine::VAlign::Middle) {
+    auto* l = o->addComponent<engine::Label>();
+    l->setText(std::move(text));
+    l->setFontSize(size);
+    l->setColor(colour);
+    l->setAlignment(h, v);
+    l->raycastTarget = false;
+    return l;
+}
+
+inline engine::CanvasGroup* group(engine::Object* o, float alpha = 1) {
+    auto* g = o->addComponent<engine::CanvasGroup>();
+    g->alpha = alpha;
+    return g;
+}
+
+}  // namespace screen_build

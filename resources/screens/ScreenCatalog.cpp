@@ -1,0 +1,21 @@
+#include "resources/screens/ScreenCatalog.hpp"
+
+#include "engine/ResourceCatalog.hpp"
+#include "engine/World.hpp"
+
+void registerAllScreens() {
+    register_Services();
+    register_Scene_FrontPage();
+    register_PagePrefab_FrontPage();
+    register_Runefray();
+    register_ImagePrefab_Black();
+    register_PagePrefab_Index();
+}
+
+void loadTitleScreen() {
+    engine::World::instance().loadScreen([] {
+        // The services come first: all of them are created before any of them starts.
+        engine::ResourceCatalog::instantiate("Services", nullptr);
+        engine::ResourceCatalog::instantiate("Scene_FrontPage", nullptr);
+    });
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Every screen resource registered by name, and the first screen of the run.
+
+/// Registers the builder of every screen, page, window and cover.
+void registerAllScreens();
+/// Loads the title screen with the services at the end of this frame.
+void loadTitleScreen();
+
+void register_Services();
+void register_Scene_FrontPage();
+void register_PagePrefab_FrontPage();
+void register_Runefray();
+void register_ImagePrefab_Black();
+void register_PagePrefab_Index();
