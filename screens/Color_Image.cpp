@@ -3,22 +3,22 @@
 #include <optional>
 
 #include "engine/Tweens.hpp"
-#include "screens/PageManagerCalls.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/UIController.hpp"
 
 void Color_Image::start() {
     if (!img) {
         return;
     }
     std::optional<engine::Color> colour;
-    if (isMainColor1) {
-        colour = PageManagerCalls::MainColor(1);
-    } else if (isMainColor2) {
-        colour = PageManagerCalls::MainColor(2);
-    } else if (isMainColor3) {
-        colour = PageManagerCalls::MainColor(3);
-    } else if (isMainColor4) {
-        colour = PageManagerCalls::MainColor(4);
+    UIController* manager = UIController::me.get();
+    if (isMainColor1 || isMainColor2 || isMainColor3 || isMainColor4) {
+        if (manager != nullptr) {
+            colour = isMainColor1   ? manager->MainColor1
+                     : isMainColor2 ? manager->MainColor2
+                     : isMainColor3 ? manager->MainColor3
+                                    : manager->MainColor4;
+        }
     } else if (isMyColor) {
         colour = MyColor;
     }

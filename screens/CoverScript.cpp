@@ -4,8 +4,8 @@
 #include "engine/Object.hpp"
 #include "engine/Tweens.hpp"
 #include "engine/ui/UiTweens.hpp"
-#include "screens/PageManagerCalls.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/UIController.hpp"
 
 using engine::Tweens;
 using engine::UiTweens;
@@ -48,7 +48,7 @@ void CoverScript::CloseWindow() {
             return;
         }
         Tweens::kill(CG.get());
-        PageManagerCalls::CloseAllWindow();
+        UIController::CloseAllWindow();
     }));
 }
 

@@ -4,8 +4,8 @@
 #include "engine/Log.hpp"
 #include "engine/Tweens.hpp"
 #include "engine/ui/UiTweens.hpp"
-#include "screens/PageManagerCalls.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/UIController.hpp"
 
 using engine::Tweens;
 using engine::UiTweens;
@@ -97,7 +97,7 @@ void HalfWindowScript::CloseWindow() {
         if (isPageWindow) {
             engine::Object::destroy(&object());
         } else {
-            PageManagerCalls::CloseAllWindow();
+            UIController::CloseAllWindow();
         }
     }));
 }
