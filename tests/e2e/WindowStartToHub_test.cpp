@@ -1,0 +1,296 @@
+// From the start of the run to the hub in the real window under a virtual X display: the title
+// page drawn once its logo layer is gone, a mouse tap on the start button, and the hub drawn
+// once the start cover is gone, each saved as a PNG beside the build's package folder.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Platform.hpp"
+#include "engine/WindowLoop.hpp"
+#include "engine/World.hpp"
+#include "engine/audio/AudioService.hpp"
+#include "engine/render/SdlPainter.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
+#include "screens/Page_FrontPage.hpp"
+#include "screens/UIController.hpp"
+#include "tests/support/HeadlessApp.hpp"
+
+extern char** environ;
+
+namespace {
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 1170;
+// The logo layer is gone 4.75 s in; the loop is paced at 60 frames a second, so 6 s of frames.
+constexpr long kTitleFrames = 360;
+// The fade to black, the main screen, the hub and the start cover fading away.
+constexpr long kHubFrames = 300;
+
+bool onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path != nullptr ? path : "";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        const size_t end = std::min(dirs.find(':', start), dirs.size());
+        if (access((std::filesystem::path(dirs.substr(start, end - start)) / program).c_str(),
+                   X_OK) == 0) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+// An X server of our own: it picks a free display number itself and writes it to a pipe once
+// it takes connections, so tests running side by side never meet.
+class VirtualDisplay {
+public:
+    bool start() {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            return false;
+        }
+        const std::string fd = std::to_string(fds[1]);
+        std::vector<std::string> args = {"Xvfb", "-displayfd",   fd,          "-screen",
+                                         "0",    "1280x1400x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (auto& a : args) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const bool spawned =
+            posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        std::string number;
+        pollfd ready{fds[0], POLLIN, 0};
+        char c = 0;
+        while (spawned && poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') {
+            number += c;
+        }
+        close(fds[0]);
+        if (!spawned) {
+            pid_ = 0;
+            return false;
+        }
+        name_ = ":" + number;
+        return !number.empty();
+    }
+
+    ~VirtualDisplay() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    const std::string& name() const { return name_; }
+
+private:
+    pid_t pid_ = 0;
+    std::string name_;
+};
+
+// Clicks the left mouse button at a window position on its first frame, through SDL's queue
+// like a real click, so that the window's input routing is part of the run.
+class MouseTap : public engine::Component {
+public:
+    int x = 0;
+    int y = 0;
+
+protected:
+    void update() override {
+        if (done_) {
+            return;
+        }
+        done_ = true;
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.x = x;
+            event.button.y = y;
+            SDL_PushEvent(&event);
+        }
+    }
+
+private:
+    bool done_ = false;
+};
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Picture = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+Picture loadPicture(const std::filesystem::path& path) {
+    Picture loaded(IMG_Load(path.c_str()));
+    if (!loaded) {
+        return nullptr;
+    }
+    return Picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+std::uint32_t rgbAt(const SDL_Surface& s, int x, int y) {
+    const auto* p = static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4;
+    return static_cast<std::uint32_t>(p[0]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[2];
+}
+
+std::uint32_t rgbOf(engine::Color c) {
+    auto byte = [](float v) { return static_cast<std::uint32_t>(v * 255 + 0.5f); };
+    return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+}
+
+// The share of pixels that are not the picture's most common colour: a page that drew only its
+// backdrop (or nothing) has next to none.
+double shareOffBackdrop(const SDL_Surface& s) {
+    std::map<std::uint32_t, int> counts;
+    for (int y = 0; y < s.h; ++y) {
+        for (int x = 0; x < s.w; ++x) {
+            ++counts[rgbAt(s, x, y)];
+        }
+    }
+    int most = 0;
+    for (const auto& [rgb, n] : counts) {
+        most = std::max(most, n);
+    }
+    return 1.0 - static_cast<double>(most) / (s.w * s.h);
+}
+
+double shareDiffering(const SDL_Surface& a, const SDL_Surface& b) {
+    int differ = 0;
+    for (int y = 0; y < a.h; ++y) {
+        for (int x = 0; x < a.w; ++x) {
+            differ += rgbAt(a, x, y) != rgbAt(b, x, y) ? 1 : 0;
+        }
+    }
+    return static_cast<double>(differ) / (a.w * a.h);
+}
+
+double shareOf(const SDL_Surface& s, std::uint32_t rgb) {
+    int n = 0;
+    for (int y = 0; y < s.h; ++y) {
+        for (int x = 0; x < s.w; ++x) {
+            n += rgbAt(s, x, y) == rgb ? 1 : 0;
+        }
+    }
+    return static_cast<double>(n) / (s.w * s.h);
+}
+
+std::filesystem::path testOutputDir() {
+    const char* outputDir = std::getenv("QUILLMERE_TEST_OUTPUT_DIR");
+    auto folder = outputDir != nullptr
+                      ? std::filesystem::path(outputDir)
+                      : engine::Platform::packageDir().parent_path() / "test-output";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+Page_FrontPage* titlePage() {
+    auto pages = engine::World::instance().findAll<Page_FrontPage>();
+    return pages.empty() ? nullptr : pages.front();
+}
+
+class WindowStartToHub : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!onPath("Xvfb")) {
+            GTEST_SKIP() << "Xvfb is not installed";
+        }
+        ASSERT_TRUE(display_.start()) << "Xvfb did not start";
+        setenv("DISPLAY", display_.name().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    void TearDown() override { engine::AudioService::setHeadless(true); }
+
+    testing_support::HeadlessApp app_;
+    VirtualDisplay display_;
+};
+
+TEST_F(WindowStartToHub, TitlePageThenAClickOnStartThenTheHub) {
+    const auto folder = testOutputDir();
+    const auto titlePath = folder / "title_page.png";
+    const auto hubPath = folder / "hub.png";
+    std::filesystem::remove(titlePath);
+    std::filesystem::remove(hubPath);
+
+    // As the executable boots, in the harness's data folder.
+    registerAllScreens();
+    loadTitleScreen();
+    engine::AudioService::setHeadless(false);
+
+    setenv("QUILLMERE_SCREENSHOT", titlePath.c_str(), 1);
+    ASSERT_EQ(engine::WindowLoop::run(kTitleFrames), 0);
+
+    Page_FrontPage* page = titlePage();
+    ASSERT_NE(page, nullptr) << "the title page outlives the first run of the loop";
+    ASSERT_TRUE(page->OpenIndexButton);
+    EXPECT_FALSE(page->LogoCG->object().activeSelf()) << "the logo layer is gone";
+    EXPECT_EQ(page->text_version->text(), "Version " + engine::Platform::appVersion());
+    ASSERT_EQ(engine::Platform::screenWidth(), kWindowWidth);
+    ASSERT_EQ(engine::Platform::screenHeight(), kWindowHeight);
+
+    // The button's centre in window coordinates, which run down from the top.
+    const engine::Rect button =
+        engine::RectTransform::of(page->OpenIndexButton->object()).worldRect();
+    auto* tap = engine::Object::create("tap")->addComponent<MouseTap>();
+    tap->x = static_cast<int>(button.x + button.width / 2);
+    tap->y = kWindowHeight - static_cast<int>(button.y + button.height / 2);
+
+    setenv("QUILLMERE_SCREENSHOT", hubPath.c_str(), 1);
+    ASSERT_EQ(engine::WindowLoop::run(kHubFrames), 0);
+    unsetenv("QUILLMERE_SCREENSHOT");
+
+    EXPECT_EQ(titlePage(), nullptr) << "the title page is gone";
+    EXPECT_FALSE(app_.find("Scene_FrontPage"));
+    ASSERT_TRUE(UIController::me) << "the click did not lead to the main screen";
+    ASSERT_FALSE(UIController::me->prevPageGO.empty());
+    EXPECT_EQ(UIController::me->prevPageGO.front()->name(), "PagePrefab_Index");
+    EXPECT_FALSE(UIController::me->SCS) << "the start cover is gone";
+
+    Picture title = loadPicture(titlePath);
+    Picture hub = loadPicture(hubPath);
+    ASSERT_TRUE(title) << "no title screenshot: " << IMG_GetError();
+    ASSERT_TRUE(hub) << "no hub screenshot: " << IMG_GetError();
+    for (const SDL_Surface* shot : {title.get(), hub.get()}) {
+        EXPECT_EQ(shot->w, kWindowWidth);
+        EXPECT_EQ(shot->h, kWindowHeight);
+    }
+    if (title->w != hub->w || title->h != hub->h) {
+        return;
+    }
+    EXPECT_GT(shareOffBackdrop(*title), 0.02) << "the title page shows more than its backdrop";
+    EXPECT_GT(shareOffBackdrop(*hub), 0.02) << "the hub shows more than its backdrop";
+    EXPECT_LT(shareOf(*title, rgbOf(engine::kScreenBackground)), 0.5);
+    EXPECT_LT(shareOf(*hub, rgbOf(engine::kScreenBackground)), 0.5);
+    EXPECT_GT(shareDiffering(*title, *hub), 0.05) << "the hub looks like the title page";
+}
+
+}  // namespace
