@@ -3,13 +3,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,14 +17,13 @@
 #include "engine/WindowLoop.hpp"
 #include "engine/render/SdlPainter.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "engine/ui/Label.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
+#include "engine/ui/Label.hpp"
 #include "engine/ui/PointerEvents.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "tests/support/HeadlessApp.hpp"
-
-extern char** environ;
+#include "tests/support/VirtualDisplay.hpp"
 
 using engine::Color;
 using engine::Image;
@@ -44,75 +37,8 @@ constexpr int kWindowHeight = 1170;
 constexpr Color kRed{0.8f, 0.1f, 0.15f, 1};
 constexpr Color kGreen{0.1f, 0.7f, 0.2f, 1};
 
-bool onPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::string dirs = path != nullptr ? path : "";
-    size_t start = 0;
-    while (start <= dirs.size()) {
-        const size_t end = std::min(dirs.find(':', start), dirs.size());
-        if (access((std::filesystem::path(dirs.substr(start, end - start)) / program).c_str(),
-                   X_OK) == 0) {
-            return true;
-        }
-        start = end + 1;
-    }
-    return false;
-}
-
-// An X server of our own: it picks a free display number itself and writes it to a pipe once
-// it takes connections, so tests running side by side never meet.
-class VirtualDisplay {
-public:
-    bool start() {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            return false;
-        }
-        const std::string fd = std::to_string(fds[1]);
-        std::vector<std::string> args = {"Xvfb", "-displayfd",   fd,          "-screen",
-                                         "0",    "1280x1400x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (auto& a : args) {
-            argv.push_back(a.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const bool spawned =
-            posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        std::string number;
-        pollfd ready{fds[0], POLLIN, 0};
-        char c = 0;
-        while (spawned && poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') {
-            number += c;
-        }
-        close(fds[0]);
-        if (!spawned) {
-            pid_ = 0;
-            return false;
-        }
-        name_ = ":" + number;
-        return !number.empty();
-    }
-
-    ~VirtualDisplay() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    const std::string& name() const { return name_; }
-
-private:
-    pid_t pid_ = 0;
-    std::string name_;
-};
+using testing_support::onPath;
+using testing_support::VirtualDisplay;
 
 // Runs a few update callbacks of the test's own, one a frame.
 class Script : public engine::Component {
@@ -327,8 +253,9 @@ TEST(NoDisplay, SaysSoAndFails) {
 TEST_F(RealWindow, DrawsChineseAndPhoneticTextInTheLabelsRectangle) {
     // Kept beside the build's package folder for a reviewer to look at.
     const char* outputDir = std::getenv("QUILLMERE_TEST_OUTPUT_DIR");
-    const auto folder = outputDir != nullptr ? std::filesystem::path(outputDir)
-                                             : engine::Platform::packageDir().parent_path() / "test-output";
+    const auto folder = outputDir != nullptr
+                            ? std::filesystem::path(outputDir)
+                            : engine::Platform::packageDir().parent_path() / "test-output";
     std::filesystem::create_directories(folder);
     const auto path = folder / "window_chinese_label.png";
     setenv("QUILLMERE_SCREENSHOT", path.c_str(), 1);
