@@ -35,8 +35,26 @@ constexpr Vec2 BluebackSize{300, 300};
 constexpr Vec2 BarSize{160, 12};
 constexpr float CarouselHeight = 560;
 constexpr Vec2 ActionButtonSize{520, 140};
-constexpr Vec2 WindowSize{820, 900};
 constexpr float ButtonPress = 0.92f;
+// The ground's top, as a share of the views' height: the tiles and the action buttons stand on
+// it, leaving the same gap above it as the tiles leave between them.
+constexpr float GroundTop = 0.08f;
+constexpr float GroundRadius = 80;
+constexpr float GroundGap = theme::Padding / 2;
+// The sun or moon sits high between the two currency pills; clouds and stars keep to a band just
+// under the tool bar, clear of the bubble and the big buttons in both orientations.
+constexpr float SunSize = 120;
+constexpr Vec2 CloudSize{220, 60};
+constexpr float SkyBandGap = 12;
+constexpr float StarSize = 14;
+// Where the action buttons of the two carousels stand: on the ground, centred.
+constexpr Vec2 OnGround{0.5f, GroundTop};
+constexpr Vec2 AboveGround{0, GroundGap + ActionButtonSize.y / 2};
+// Windows: a short message, or an article with room for the news.
+constexpr Vec2 MessageWindowSize{820, 480};
+constexpr Vec2 ArticleWindowSize{820, 900};
+constexpr float WindowTitleHeight = 120;
+constexpr Vec2 WindowButtonSize{360, 120};
 
 constexpr engine::Color SkyMorning = theme::rgb(186, 228, 245);
 constexpr engine::Color SkyDusk = theme::rgb(255, 178, 140);
@@ -80,37 +98,62 @@ engine::Button* flatButton(Object* parent, const std::string& name, const std::s
     return button;
 }
 
+/// The area of the three views: the screen inside the device margins, under the currency bar.
+Object* viewsArea(Object* root, const std::string& name) {
+    return element(root, name, {0, 0}, {1, 1},
+                   {-2 * sideMargin(), -topMargin() - BarHeight - downMargin()},
+                   {0, -(topMargin() + BarHeight - downMargin()) / 2});
+}
+
+/// The spot of the sun or moon: centred in the currency bar's row, between its two pills.
+Object* zenith(Object* sky, const std::string& name) {
+    return element(sky, name, {0.5f, 1}, {0.5f, 1}, {SunSize, SunSize},
+                   {0, -topMargin() - BarHeight / 2});
+}
+
+/// The band of clouds and stars, just under the tool bar.
+Object* skyBand(Object* sky) {
+    return element(sky, "Band", {0, 1}, {1, 1}, {0, CloudSize.y},
+                   {0, -topMargin() - BarHeight - ToolBarHeight - SkyBandGap - CloudSize.y / 2});
+}
+
 void buildSky(Object* root, Page_Index* page) {
+    // Kept to the sides: in landscape the bubble reaches up into the band's middle.
+    constexpr float CloudX[] = {0.14f, 0.86f};
+    constexpr Vec2 Stars[] = {{0.05f, 0.3f},  {0.12f, 0.8f}, {0.2f, 0.2f},  {0.28f, 0.7f},
+                              {0.72f, 0.25f}, {0.8f, 0.75f}, {0.88f, 0.2f}, {0.95f, 0.65f}};
+
     Object* morning = fill(root, "Sky_Morning_GO");
     shape(morning, SkyMorning);
-    shape(element(morning, "Sun", {0.8f, 0.85f}, {0.8f, 0.85f}, {180, 180}), Sun, Shape::Ellipse);
-    for (int i = 0; i < 3; ++i) {
-        const float x = 0.15f + 0.3f * static_cast<float>(i);
-        shape(element(morning, "Cloud", {x, 0.78f - 0.04f * static_cast<float>(i)},
-                      {x, 0.78f - 0.04f * static_cast<float>(i)}, {220, 70}),
-              Cloud, Shape::RoundedRectangle, 35);
+    shape(zenith(morning, "Sun"), Sun, Shape::Ellipse);
+    Object* clouds = skyBand(morning);
+    for (const float x : CloudX) {
+        shape(element(clouds, "Cloud", {x, 0.5f}, {x, 0.5f}, CloudSize), Cloud,
+              Shape::RoundedRectangle, CloudSize.y / 2);
     }
     page->Sky_Morning_GO = morning;
 
     Object* dusk = fill(root, "Sky_Dust_GO");
     shape(dusk, SkyDusk);
-    shape(element(dusk, "Sun", {0.2f, 0.45f}, {0.2f, 0.45f}, {240, 240}), theme::MainColor2,
-          Shape::Ellipse);
+    shape(zenith(dusk, "Sun"), theme::MainColor2, Shape::Ellipse);
     page->Sky_Dust_GO = dusk;
 
     Object* night = fill(root, "Sky_Night_GO");
     shape(night, SkyNight);
-    shape(element(night, "Moon", {0.78f, 0.85f}, {0.78f, 0.85f}, {150, 150}), Moon, Shape::Ellipse);
-    const Vec2 stars[] = {{0.1f, 0.9f},  {0.3f, 0.8f},  {0.5f, 0.93f}, {0.62f, 0.75f},
-                          {0.9f, 0.68f}, {0.2f, 0.62f}, {0.42f, 0.66f}};
-    for (const Vec2 at : stars) {
-        shape(element(night, "Star", at, at, {14, 14}), theme::White, Shape::Ellipse);
+    shape(zenith(night, "Moon"), Moon, Shape::Ellipse);
+    Object* stars = skyBand(night);
+    for (const Vec2 at : Stars) {
+        shape(element(stars, "Star", at, at, {StarSize, StarSize}), theme::White, Shape::Ellipse);
     }
     page->Sky_Night_GO = night;
 
-    // Hills along the bottom, under every sky.
-    Object* hills = element(root, "Hills", {0, 0}, {1, 0.18f});
-    shape(hills, Hill, Shape::RoundedRectangle, 80);
+    // The ground under every sky, its top where the views' buttons stand; it runs past the
+    // screen's bottom so that only its top corners are round.
+    Object* ground = viewsArea(root, "Ground");
+    const float below = downMargin() + GroundRadius;
+    shape(element(ground, "Hills", {0, 0}, {1, GroundTop}, {2 * sideMargin(), below},
+                  {0, -below / 2}),
+          Hill, Shape::RoundedRectangle, GroundRadius);
 }
 
 void buildCurrencyBar(Object* root) {
@@ -130,7 +173,7 @@ void buildCurrencyBar(Object* root) {
 
 /// A mission-style button with the badge in its corner.
 void buildMainView(Object* view, Page_Index* page) {
-    Object* grid = element(view, "Buttons", {0, 0.12f}, {1, 0.62f}, {-2 * sideMargin(), 0});
+    Object* grid = element(view, "Buttons", {0, GroundTop}, {1, 0.62f}, {-2 * sideMargin(), 0});
     struct Entry {
         const char* name;
         const char* text;
@@ -322,21 +365,33 @@ Object* buildToolBar(Object* root, const std::string& name, const std::string& t
     return bar;
 }
 
-/// A centred window panel with a title, a body label and a close button that hides it.
+enum class WindowKind { Message, Article };
+
+/// A centred window panel with a title, a body label and a close button that hides it: a
+/// message is short with its line centred, an article tall with its text from the top left.
 Object* buildWindow(Object* root, const std::string& name, const std::string& title,
-                    const std::string& body, engine::Label** bodyLabel = nullptr,
+                    const std::string& body, WindowKind kind, engine::Label** bodyLabel = nullptr,
                     engine::Button** closeButton = nullptr) {
+    const bool message = kind == WindowKind::Message;
     Object* window = fill(root, name);
     shape(window, theme::Dim);  // keeps taps from the page under it
-    Object* panel = element(window, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, WindowSize);
+    Object* panel = element(window, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f},
+                            message ? MessageWindowSize : ArticleWindowSize);
     shape(panel, theme::Surface, Shape::RoundedRectangle);
-    label(element(panel, "Title", {0, 1}, {1, 1}, {-2 * theme::Padding, 120}, {0, -80}), title,
-          theme::FontHeading, theme::Text);
-    auto* text =
-        label(element(panel, "Text", {0, 0}, {1, 1}, {-4 * theme::Padding, -360}, {0, 20}), body,
-              theme::FontBody, theme::TextSecondary, engine::HAlign::Left, engine::VAlign::Top);
-    engine::Button* close = flatButton(panel, "CloseButton", "關閉", theme::MainColor1, {0.5f, 0},
-                                       {0.5f, 0}, {360, 120}, {0, 110});
+    label(element(panel, "Title", {0, 1}, {1, 1}, {-2 * theme::Padding, WindowTitleHeight},
+                  {0, -theme::Padding - WindowTitleHeight / 2}),
+          title, theme::FontHeading, theme::Text);
+    // The body fills what the title and the close button leave, a padding from each.
+    const float top = theme::Padding + WindowTitleHeight;
+    const float bottom = 3 * theme::Padding + WindowButtonSize.y;
+    auto* text = label(element(panel, "Text", {0, 0}, {1, 1}, {-4 * theme::Padding, -top - bottom},
+                               {0, (bottom - top) / 2}),
+                       body, theme::FontBody, theme::TextSecondary,
+                       message ? engine::HAlign::Center : engine::HAlign::Left,
+                       message ? engine::VAlign::Middle : engine::VAlign::Top);
+    engine::Button* close =
+        flatButton(panel, "CloseButton", "關閉", theme::MainColor1, {0.5f, 0}, {0.5f, 0},
+                   WindowButtonSize, {0, 2 * theme::Padding + WindowButtonSize.y / 2});
     close->onClick.add([w = engine::Handle<Object>(window)] {
         if (w) {
             w->setActive(false);
@@ -359,27 +414,25 @@ std::unique_ptr<Object> buildIndex() {
 
     buildSky(root.get(), page);
 
-    Object* views = element(root.get(), "Views", {0, 0}, {1, 1},
-                            {-2 * sideMargin(), -topMargin() - BarHeight - downMargin()},
-                            {0, -(topMargin() + BarHeight - downMargin()) / 2});
+    Object* views = viewsArea(root.get(), "Views");
 
     Object* learn = fill(views, "learnView");
     SnapScrollScript* books = buildCarousel(learn, Page_Index::BookList(), false);
     books->isBook = true;
     page->learnSnapScrollScript = books;
     page->openPageButton_CourseList =
-        flatButton(learn, "openPageButton_CourseList", "開始學習", theme::MainColor1, {0.5f, 0.12f},
-                   {0.5f, 0.12f}, ActionButtonSize, {0, 0}, theme::FontHeading);
+        flatButton(learn, "openPageButton_CourseList", "開始學習", theme::MainColor1, OnGround,
+                   OnGround, ActionButtonSize, AboveGround, theme::FontHeading);
     page->learnCover = shape(fill(learn, "learnCover"), theme::Background);
     page->learnView = learn;
 
     Object* play = fill(views, "playView");
     page->playSnapScrollScript = buildCarousel(play, Page_Index::IslandList(), true);
     page->openPageButton_GameMenu =
-        flatButton(play, "openPageButton_GameMenu", "出發冒險", theme::MainColor2, {0.5f, 0.12f},
-                   {0.5f, 0.12f}, ActionButtonSize, {0, 0}, theme::FontHeading);
-    Object* grey = element(play, "openPageButton_GameMenu_Gray", {0.5f, 0.12f}, {0.5f, 0.12f},
-                           ActionButtonSize);
+        flatButton(play, "openPageButton_GameMenu", "出發冒險", theme::MainColor2, OnGround,
+                   OnGround, ActionButtonSize, AboveGround, theme::FontHeading);
+    Object* grey = element(play, "openPageButton_GameMenu_Gray", OnGround, OnGround,
+                           ActionButtonSize, AboveGround);
     shape(grey, Grey, Shape::RoundedRectangle);
     label(fill(grey, "Text"), "尚未開放", theme::FontHeading, theme::TextOnColor);
     page->openPageButton_GameMenu_Gray = grey;
@@ -400,14 +453,16 @@ std::unique_ptr<Object> buildIndex() {
     page->playToolBar =
         buildToolBar(root.get(), "playToolBar", "選擇島嶼", &page->openSelectionButton_Index1);
 
-    page->Window_Hint =
-        buildWindow(root.get(), "Window_Hint", "還不能冒險", "先通過兩課，就能開啟冒險對戰囉！");
+    page->Window_Hint = buildWindow(root.get(), "Window_Hint", "還不能冒險",
+                                    "先通過兩課，就能開啟冒險對戰囉！", WindowKind::Message);
+    // Stands in for the name window until it is built: a short message that can be closed.
     page->Window_EnterUserNameWindow =
-        buildWindow(root.get(), "Window_EnterUserNameWindow", "歡迎！", "請先為自己取一個名字。");
+        buildWindow(root.get(), "Window_EnterUserNameWindow", "歡迎！", "請先為自己取一個名字。",
+                    WindowKind::Message);
     engine::Label* newsText = nullptr;
     engine::Button* newsClose = nullptr;
-    page->Window_IndexNews =
-        buildWindow(root.get(), "Window_IndexNews", "最新消息", "", &newsText, &newsClose);
+    page->Window_IndexNews = buildWindow(root.get(), "Window_IndexNews", "最新消息", "",
+                                         WindowKind::Article, &newsText, &newsClose);
     newsText->setEscapeTags(true);  // the news comes from the server
     page->indexNewsText = newsText;
     page->indexNewsCloseButton = newsClose;
