@@ -1,0 +1,246 @@
+// The pass page: the currency bar, three stars with their sparkles, the gold reward, a treasure
+// box that rises into place, the prize-reel and skip buttons, and scattered coins and confetti,
+// in flat shapes.
+
+#include <cmath>
+#include <iterator>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "engine/ResourceCatalog.hpp"
+#include "engine/ui/Button.hpp"
+#include "learning/Page_PassCourse.hpp"
+#include "resources/screens/ScreenBuild.hpp"
+#include "screens/Button1Script.hpp"
+#include "screens/Button3Script.hpp"
+#include "screens/MoneyScript.hpp"
+#include "screens/UIController.hpp"
+
+void register_PagePrefab_PassCourse();
+
+namespace {
+
+namespace theme = screens::theme;
+using engine::Object;
+using engine::Vec2;
+using Shape = engine::Image::Shape;
+using namespace screen_build;
+
+constexpr float BarHeight = 120;
+constexpr float StarSize = 200;
+constexpr float StarSpacing = 260;
+constexpr float MiddleStarRaise = 40;
+constexpr float SparkleSize = 24;
+constexpr float SparkleDistance = 118;
+constexpr Vec2 GoldRowSize{560, 110};
+constexpr float CoinSize = 80;
+constexpr Vec2 BoxSize{380, 260};
+constexpr float BoxLidHeight = 90;
+constexpr float BoxLockSize = 70;
+/// Where the box starts, below its slot: it rises from off the screen's lower part.
+constexpr float BoxStartY = -900;
+constexpr Vec2 LotteryButtonSize{520, 140};
+constexpr Vec2 SkipButtonSize{300, 110};
+constexpr float ButtonPress = 0.92f;
+constexpr float CoinDotSize = 36;
+constexpr Vec2 ConfettiSize{22, 40};
+
+constexpr engine::Color StarGold = theme::MainColor3;
+constexpr engine::Color StarRing = theme::rgb(255, 232, 160);
+constexpr engine::Color BoxWood = theme::rgb(176, 108, 60);
+constexpr engine::Color BoxLid = theme::rgb(150, 88, 46);
+constexpr engine::Color BoxBand = theme::MainColor3;
+constexpr engine::Color Glow = theme::rgb(255, 236, 170, 0.6f);
+
+/// The confetti colours, in turn.
+constexpr engine::Color ConfettiColours[] = {theme::MainColor1, theme::MainColor2,
+                                             theme::MainColor3, theme::MainColor4};
+
+float topMargin() {
+    return UIController::me ? UIController::me->TopDistance : 0;
+}
+
+float sideMargin() {
+    return UIController::me ? UIController::me->SideDistance : 0;
+}
+
+/// The currency bar as the hub has it: gold and diamonds in two pills.
+MoneyScript* buildCurrencyBar(Object* root) {
+    Object* bar = element(root, "MoneyBar", {0, 1}, {1, 1}, {-2 * sideMargin(), BarHeight},
+                          {0, -topMargin() - BarHeight / 2});
+    auto* money = bar->addComponent<MoneyScript>();
+    const auto pill = [bar](const std::string& name, float anchorX, engine::Color icon) {
+        Object* p = element(bar, name, {anchorX, 0.5f}, {anchorX, 0.5f}, {300, 90});
+        shape(p, theme::Surface, Shape::RoundedRectangle, 45);
+        shape(element(p, "Icon", {0, 0.5f}, {0, 0.5f}, {60, 60}, {50, 0}), icon, Shape::Ellipse);
+        return label(element(p, "Text", {0, 0}, {1, 1}, {-100, 0}, {40, 0}), "0", theme::FontBody,
+                     theme::Text);
+    };
+    money->Text_Gold = pill("Gold", 0.25f, theme::MainColor3);
+    money->Text_Diamond.emplace_back(pill("Diamond", 0.75f, theme::MainColor4));
+    return money;
+}
+
+/// Small dots in a ring around a centre, standing in for a particle effect.
+Object* sparkles(Object* parent, const std::string& name, int count, float distance,
+                 engine::Color colour, float size) {
+    Object* holder = element(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f});
+    for (int i = 0; i < count; ++i) {
+        const float a =
+            2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count);
+        shape(element(holder, "Dot", {0.5f, 0.5f}, {0.5f, 0.5f}, {size, size},
+                      {distance * std::cos(a), distance * std::sin(a)}),
+              colour, Shape::Ellipse);
+    }
+    return holder;
+}
+
+void buildStars(Object* root, Page_PassCourse* page) {
+    Object* row = element(root, "Stars", {0.5f, 0.7f}, {0.5f, 0.7f}, {3 * StarSpacing, StarSize});
+    for (int i = 0; i < 3; ++i) {
+        const float x = StarSpacing * static_cast<float>(i - 1);
+        const float y = i == 1 ? MiddleStarRaise : 0;
+        Object* slot = element(row, "Slot" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f},
+                               {StarSize, StarSize}, {x, y});
+        // The empty place shows how many stars there were to earn.
+        shape(slot, theme::rgb(0, 0, 0, 0.08f), Shape::Ellipse);
+        Object* star = fill(slot, "Star");
+        shape(star, StarGold, Shape::Ellipse);
+        shape(element(star, "Ring", {0.5f, 0.5f}, {0.5f, 0.5f}, {StarSize * 0.7f, StarSize * 0.7f}),
+              StarRing, Shape::Ellipse);
+        label(fill(star, "Text"), "★", theme::FontTitle * 1.4f, theme::TextOnColor);
+        page->Stars.emplace_back(star);
+        page->Stars_Particles.emplace_back(
+            sparkles(slot, "Particles", 8, SparkleDistance, StarGold, SparkleSize));
+    }
+}
+
+void buildGold(Object* root, Page_PassCourse* page) {
+    Object* rowObject = element(root, "Gold", {0.5f, 0.56f}, {0.5f, 0.56f}, GoldRowSize);
+    shape(rowObject, theme::Surface, Shape::RoundedRectangle, GoldRowSize.y / 2);
+    shape(element(rowObject, "Coin", {0, 0.5f}, {0, 0.5f}, {CoinSize, CoinSize},
+                  {theme::Padding + CoinSize / 2, 0}),
+          theme::MainColor3, Shape::Ellipse);
+    label(element(rowObject, "Caption", {0, 0}, {0.55f, 1}, {-CoinSize, 0}, {CoinSize / 2, 0}),
+          "獲得金幣", theme::FontBody, theme::TextSecondary);
+    page->goldText = label(element(rowObject, "goldText", {0.55f, 0}, {1, 1}, {-theme::Padding, 0}),
+                           "0", theme::FontHeading, theme::MainColor2);
+}
+
+void buildTreasureBox(Object* root, Page_PassCourse* page) {
+    Object* slot = element(root, "TreasureBox", {0.5f, 0.37f}, {0.5f, 0.37f}, BoxSize);
+    shape(element(slot, "Glow", {0.5f, 0.5f}, {0.5f, 0.5f}, {BoxSize.x * 1.3f, BoxSize.x * 1.3f}),
+          Glow, Shape::Ellipse);
+    Object* box =
+        element(slot, "treasureBoxTrans", {0.5f, 0.5f}, {0.5f, 0.5f}, BoxSize, {0, BoxStartY});
+    shape(element(box, "Body", {0, 0}, {1, 0}, {0, BoxSize.y - BoxLidHeight},
+                  {0, (BoxSize.y - BoxLidHeight) / 2}),
+          BoxWood, Shape::RoundedRectangle, theme::CornerRadiusSmall);
+    shape(
+        element(box, "Lid", {0, 1}, {1, 1}, {theme::Padding, BoxLidHeight}, {0, -BoxLidHeight / 2}),
+        BoxLid, Shape::RoundedRectangle);
+    shape(element(box, "Band", {0.5f, 0}, {0.5f, 1}, {BoxLockSize / 2, 0}), BoxBand);
+    shape(
+        element(box, "Lock", {0.5f, 1}, {0.5f, 1}, {BoxLockSize, BoxLockSize}, {0, -BoxLidHeight}),
+        BoxBand, Shape::RoundedRectangle, theme::CornerRadiusSmall);
+    page->treasureBoxTrans = box;
+}
+
+/// The three-layer button (shadow, base, face) with its press feedback and a label on the face.
+void buildLotteryButton(Object* root, Page_PassCourse* page) {
+    Object* o = element(root, "lotteryButton", {0.5f, 0.2f}, {0.5f, 0.2f}, LotteryButtonSize);
+    shape(o, theme::Clear);  // takes the taps over the whole button
+    auto* button = o->addComponent<engine::Button>();
+    auto* feedback = o->addComponent<Button1Script>();
+    const auto layer = [o](const std::string& name, engine::Color colour) {
+        Object* part = fill(o, name);
+        return shape(part, colour, Shape::RoundedRectangle);
+    };
+    engine::Image* shadow = layer("Shadow", theme::Black);
+    engine::Image* base = layer("Base", theme::MainColor2);
+    engine::Image* face = layer("Face", theme::MainColor2);
+    label(fill(&face->object(), "Text"), "抽獎", theme::FontHeading, theme::TextOnColor);
+    feedback->ShadowImage_Trans = &shadow->object();
+    feedback->ShadowImage_Image = shadow;
+    feedback->DownImage_Trans = &base->object();
+    feedback->DownImage_Image = base;
+    feedback->TopImage_Trans = &face->object();
+    feedback->TopImage_Image = face;
+    feedback->color_normal = theme::MainColor2;
+    feedback->scale = ButtonPress;
+    feedback->RTrans = &engine::RectTransform::of(*o);
+    page->lotteryButton = button;
+    page->lotteryButtonScript = feedback;
+}
+
+void buildSkipButton(Object* root, Page_PassCourse* page) {
+    Object* o = element(root, "skipButtonGO", {0.5f, 0.08f}, {0.5f, 0.08f}, SkipButtonSize);
+    auto* image = shape(o, theme::MainColor1, Shape::RoundedRectangle);
+    auto* feedback = o->addComponent<Button3Script>();
+    feedback->BaseImage_Image = image;
+    feedback->color_normal = theme::MainColor1;
+    feedback->scale = ButtonPress;
+    label(fill(o, "Text"), "略過", theme::FontBody, theme::TextOnColor);
+    page->skipButton = o->addComponent<engine::Button>();
+    page->skipButtonCG = group(o, 0);
+    page->skipButtonGO = o;
+}
+
+/// Coins around the box, a spread of sparks behind the stars and confetti along the top.
+void buildDecorations(Object* root, Page_PassCourse* page) {
+    constexpr Vec2 CoinsLeft[] = {{-300, 40}, {-250, -80}, {-340, -150}};
+    constexpr Vec2 CoinsRight[] = {{300, 60}, {260, -60}, {350, -140}};
+    constexpr Vec2 Confetti[] = {{0.08f, 0.9f},  {0.18f, 0.84f}, {0.3f, 0.92f}, {0.42f, 0.86f},
+                                 {0.58f, 0.91f}, {0.7f, 0.85f},  {0.82f, 0.9f}, {0.92f, 0.83f}};
+    const auto coins = [root](const std::string& name, const auto& spots) {
+        Object* holder = element(root, name, {0.5f, 0.37f}, {0.5f, 0.37f});
+        for (const Vec2 at : spots) {
+            shape(
+                element(holder, "Coin", {0.5f, 0.5f}, {0.5f, 0.5f}, {CoinDotSize, CoinDotSize}, at),
+                theme::MainColor3, Shape::Ellipse);
+        }
+        return holder;
+    };
+    page->particle_money1 = coins("particle_money1", CoinsLeft);
+    page->particle_money2 = coins("particle_money2", CoinsRight);
+
+    Object* spread = element(root, "particle_spread", {0.5f, 0.7f}, {0.5f, 0.7f});
+    sparkles(spread, "Sparks", 16, 1.6f * StarSpacing, theme::rgb(255, 255, 255, 0.8f),
+             SparkleSize / 2);
+    page->particle_spread = spread;
+
+    Object* confetti = fill(root, "particle_Confetti");
+    int n = 0;
+    for (const Vec2 at : Confetti) {
+        Object* piece = element(confetti, "Piece", at, at, ConfettiSize);
+        shape(piece, ConfettiColours[n++ % std::size(ConfettiColours)], Shape::RoundedRectangle,
+              ConfettiSize.x / 3);
+        piece->setLocalRotationZ(static_cast<float>(n * 37 % 90) - 45);
+    }
+    page->particle_Confetti = confetti;
+}
+
+std::unique_ptr<Object> buildPassCourse() {
+    auto root = Object::createDetached("PagePrefab_PassCourse");
+    engine::RectTransform::of(*root).stretchToParent();
+    shape(root.get(), theme::Background);
+    auto* page = root->addComponent<Page_PassCourse>();
+
+    buildDecorations(root.get(), page);
+    page->moneyScript = buildCurrencyBar(root.get());
+    label(element(root.get(), "Title", {0.5f, 0.82f}, {0.5f, 0.82f}, {900, 120}), "恭喜過關！",
+          theme::FontTitle, theme::Text);
+    buildStars(root.get(), page);
+    buildGold(root.get(), page);
+    buildTreasureBox(root.get(), page);
+    buildLotteryButton(root.get(), page);
+    buildSkipButton(root.get(), page);
+    return root;
+}
+
+}  // namespace
+
+void register_PagePrefab_PassCourse() {
+    engine::ResourceCatalog::registerBuilder("PagePrefab_PassCourse", buildPassCourse);
+}
