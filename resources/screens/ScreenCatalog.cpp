@@ -10,6 +10,9 @@ void registerAllScreens() {
     register_Runefray();
     register_ImagePrefab_Black();
     register_PagePrefab_Index();
+    register_ItemPrefab_Word();
+    register_CoverPrefab_WordDetail();
+    register_PagePrefab_PassCourse();
 }
 
 void loadTitleScreen() {

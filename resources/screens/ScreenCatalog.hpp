@@ -12,3 +12,6 @@ void register_PagePrefab_FrontPage();
 void register_Runefray();
 void register_ImagePrefab_Black();
 void register_PagePrefab_Index();
+void register_ItemPrefab_Word();
+void register_CoverPrefab_WordDetail();
+void register_PagePrefab_PassCourse();
