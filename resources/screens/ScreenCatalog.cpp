@@ -13,6 +13,8 @@ void registerAllScreens() {
     register_ItemPrefab_Word();
     register_CoverPrefab_WordDetail();
     register_PagePrefab_PassCourse();
+    register_PagePrefab_OneLesson();
+    register_WindowPrefab_LearnSteps();
 }
 
 void loadTitleScreen() {

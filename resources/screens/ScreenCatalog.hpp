@@ -15,3 +15,5 @@ void register_PagePrefab_Index();
 void register_ItemPrefab_Word();
 void register_CoverPrefab_WordDetail();
 void register_PagePrefab_PassCourse();
+void register_PagePrefab_OneLesson();
+void register_WindowPrefab_LearnSteps();

@@ -1,0 +1,536 @@
+#include "learning/Page_OneLesson.hpp"
+
+#include <type_traits>
+
+#include "data/Constants.hpp"
+#include "data/DataBaseScript.hpp"
+#include "data/Data_Level.hpp"
+#include "data/GameManager.hpp"
+#include "data/ObjectInSceenInfo.hpp"
+#include "data/SoundManager.hpp"
+#include "engine/Tweens.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/ListViewRow.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "engine/ui/UiTweens.hpp"
+#include "learning/Item_Word.hpp"
+#include "learning/Page_PassCourse.hpp"
+#include "learning/UI_CorrecSignTop.hpp"
+#include "rewards/Page_Mission.hpp"
+#include "screens/LoopListView.hpp"
+#include "screens/Page_Index.hpp"
+#include "screens/PressFeedback.hpp"
+#include "screens/UIController.hpp"
+
+using engine::Ease;
+using engine::Tweens;
+using engine::UiTweens;
+using PressFeedback::WhileAlive;
+
+namespace {
+
+constexpr float MusicFadeSeconds = 0.5f;
+constexpr float ToolBarDelay = 0.3f;
+constexpr float ToolBarSeconds = 0.2f;
+constexpr float ToolBarAlpha = 0.375f;
+constexpr float OutlineDelay = 0.1f;
+constexpr float QuestionBoardDelay = 0.4f;
+constexpr float QuestionBoardSeconds = 0.5f;
+constexpr float FinishBoardDelay = 0.6f;
+constexpr float FinishBoardSeconds = 0.5f;
+constexpr float QuestionBoardDropDelay = 0.25f;
+constexpr float QuestionBoardDropSeconds = 0.6f;
+constexpr float ReviewListDelay = 0.4f;
+constexpr float PauseButtonDelay = 0.3f;
+constexpr float PauseButtonSeconds = 0.25f;
+constexpr float AssistantReviewSeconds = 0.3f;
+constexpr float DarkAnswerTextAlpha = 230.0f / 255.0f;
+// The answer buttons' rows on phones, whose screens are narrower for their height.
+constexpr float PhoneButtonX[] = {300, 30, -240, -510};
+
+void setActive(engine::Object* o, bool active) {
+    if (o != nullptr) {
+        o->setActive(active);
+    }
+}
+
+template <class T>
+engine::Object* objectOf(const engine::Handle<T>& part) {
+    if constexpr (std::is_same_v<T, engine::Object>) {
+        return part.get();
+    } else {
+        return part ? &part->object() : nullptr;
+    }
+}
+
+template <class T>
+void show(const engine::Handle<T>& part, bool shown) {
+    setActive(objectOf(part), shown);
+}
+
+void setLocalX(engine::Object* o, float x) {
+    if (o != nullptr) {
+        PressFeedback::MoveLocalXAtOnce(o, x);
+    }
+}
+
+void setLocalY(engine::Object* o, float y) {
+    if (o != nullptr) {
+        PressFeedback::MoveLocalYAtOnce(o, y);
+    }
+}
+
+template <class F>
+void onTap(const engine::Handle<engine::Button>& button, F action) {
+    if (button) {
+        button->onClick.add(action);
+    }
+}
+
+}  // namespace
+
+void Page_OneLesson::awake() {
+    autoPlay_ = std::make_unique<WordAutoPlay>(*this, loopListView, autoPlay_toggle);
+}
+
+void Page_OneLesson::start() {
+    if (GameManager::isDarkMode) {
+        color_AnswerText = {1, 1, 1, DarkAnswerTextAlpha};
+    }
+    if (SoundManager::me) {
+        SoundManager::me->FadeBGMvalue(0, MusicFadeSeconds);
+    }
+    SaveRecorod("Step1:");
+    if (GameManager::me) {
+        GameManager::me->soundButtonIndex = -1;
+    }
+
+    board_init_location =
+        GameManager::TheDevice == ObjectInSceenInfo::iPhoneX ? BoardRestYLongPhone : BoardRestY;
+    setLocalY(QuestionBoardTrans.get(), board_init_location);
+    setLocalY(FinishBoardTrans.get(), board_init_location);
+
+    for (engine::Object* hidden :
+         {Window_PauseLessonWindow.get(), Window_OverWindow.get(), objectOf(CorrectAnimSweep),
+          CorrectAnimRound.get(), objectOf(correctSignTop), CorrectSign.get(), WrongSign1.get(),
+          WrongSign2.get(), objectOf(CompleteButton), objectOf(NextQuestionButton),
+          objectOf(Button_OpenLessonPauseWindow)}) {
+        setActive(hidden, false);
+    }
+    for (const auto& cover : {Cover_Question, Cover_AnswerButtons}) {
+        if (cover) {
+            cover->alpha = 0;
+            cover->object().setActive(false);
+        }
+    }
+    if (!closeButtons.empty()) {
+        show(closeButtons.front(), true);
+    }
+    show(Step1GO, true);
+    show(Step2GO, true);
+
+    LoadWords();
+    // The list waits for the page's first layout, so its rows are measured at their real width.
+    ObjectInSceenInfo::getTweener(ListSetUpDelay)->onComplete(WhileAlive(this, [this] {
+        if (loopListView) {
+            engine::Handle<Page_OneLesson> self(this);
+            loopListView->setUp(static_cast<int>(questionAnswerList.size()),
+                                [self](engine::RecyclingListView& list, int index) {
+                                    return self ? self->OnGetItemByIndex(list, index) : nullptr;
+                                });
+            loopListView->TovoRefreshAllShownItem();
+        }
+    }));
+    SetUpPanels();
+
+    for (engine::Object* bar : {ProgressBar1.get(), ProgressBar2.get()}) {
+        if (bar != nullptr) {
+            const engine::Vec3 s = bar->localScale();
+            bar->setLocalScale({0, s.y, s.z});
+        }
+    }
+    setLocalX(ProgressRound.get(), ProgressRoundStartX);
+    show(ProgressExplode, false);
+
+    quizOffered_ = LessonQuiz::IsOffered(questionAnswerList, GameManager::questionType);
+    if (quizOffered_) {
+        show(StartStep2GO, true);
+        show(StartStep2NoGO, false);
+        show(NoClassSignGO, false);
+    } else {
+        ShowNoQuiz();
+    }
+    if (StartStep2ButtonCG) {
+        StartStep2ButtonCG->alpha = 1;
+    }
+
+    BindFlowButtons();
+    BindQuizButtons();
+    BindToggles();
+
+    setLocalX(AssistantTrans.get(), AssistantStartX);
+    if (GameManager::TheDevice == ObjectInSceenInfo::iPhoneTall) {
+        buttonX1 = PhoneButtonX[0];
+        buttonX2 = PhoneButtonX[1];
+        buttonX3 = PhoneButtonX[2];
+        buttonX4 = PhoneButtonX[3];
+    }
+    setLocalY(objectOf(WantToLearnButton), buttonX4);
+    setLocalY(objectOf(NextQuestionButton), buttonX4);
+
+    SetUpLearnSteps();
+}
+
+void Page_OneLesson::LoadWords() {
+    const auto& book = Page_Index::selectedBookLevel;
+    if (!book) {
+        return;
+    }
+    const bool special = Constants::IsSpecialBook(book->id);
+    const std::string title =
+        special ? book->name : book->name + "-" + std::to_string(Data_Level::selected_course);
+    if (titleUGUI) {
+        titleUGUI->setText(title);
+    }
+    if (SureToQuitTitleText) {
+        SureToQuitTitleText->setText(title);
+    }
+    if (DataBaseScript::me) {
+        DataBaseScript::me->SelectEnglishContent(book->id,
+                                                 special ? 0 : Data_Level::selected_course,
+                                                 questionAnswerDict, questionAnswerList);
+    }
+}
+
+void Page_OneLesson::SetUpPanels() {
+    setLocalX(Step1GO.get(), 0);
+    setLocalX(Step2GO.get(), canvasWidth());
+    ObjectInSceenInfo::getTweener(PanelHideDelay)->onComplete(WhileAlive(this, [this] {
+        // A quiz started within the delay keeps its panel.
+        if (step_ == Step::StudyList) {
+            show(Step2GO, false);
+        }
+    }));
+}
+
+void Page_OneLesson::ShowNoQuiz() {
+    show(StartStep2GO, false);
+    show(StartStep2NoGO, true);
+    show(NoClassSignGO, true);
+}
+
+void Page_OneLesson::BindFlowButtons() {
+    for (const auto& close : closeButtons) {
+        onTap(close, WhileAlive(this, [this] { Quit(Exit::CloseButton); }));
+    }
+    onTap(CompleteButton, WhileAlive(this, [this] { Complete(); }));
+    if (auto* start = StartStep2GO ? StartStep2GO->getComponent<engine::Button>() : nullptr) {
+        start->onClick.add(WhileAlive(this, [this] { StartStep2(); }));
+    }
+    onTap(Button_OpenLessonPauseWindow, WhileAlive(this, [this] { OpenPauseWindow(); }));
+    onTap(Button_ResumeLesson, WhileAlive(this, [this] { ResumeLesson(); }));
+    onTap(Button_CloseLesson, WhileAlive(this, [this] { Quit(Exit::PauseClose); }));
+    onTap(Button_CloseLesson3, WhileAlive(this, [this] { Quit(Exit::FailureClose); }));
+}
+
+void Page_OneLesson::BindToggles() {
+    if (soundEffectToggle) {
+        soundEffectToggle->setIsOnWithoutNotify(GameManager::openSoundEffect);
+        soundEffectToggle->onValueChanged.add(
+            [](bool isOn) { GameManager::SetSoundEffectOrMusic(isOn, true); });
+    }
+    if (autoPlay_toggle) {
+        autoPlay_toggle->onValueChanged.add([self = engine::Handle<Page_OneLesson>(this)](bool on) {
+            if (!self) {
+                return;
+            }
+            // The auto-play scrolls the list itself; a finger would fight it.
+            if (self->loopListView && self->loopListView->scroll) {
+                self->loopListView->scroll->vertical = !on;
+            }
+            self->PlayAllContent(on);
+        });
+    }
+}
+
+void Page_OneLesson::SetUpLearnSteps() {
+    if (GameManager::hasShowLearnsteps) {
+        return;
+    }
+    // A learner who leaves within the delay sees the window at the next lesson instead.
+    ObjectInSceenInfo::getTweener(LearnStepsDelay)->onComplete(WhileAlive(this, [this] {
+        if (leaving_ || GameManager::hasShowLearnsteps) {
+            return;
+        }
+        GameManager::hasShowLearnsteps = true;
+        UIController::OpenWindow(Constants::learnsteps);
+        if (DataBaseScript::me) {
+            DataBaseScript::me->SaveUserValue(Constants::User_hasShowLearnsteps, "1");
+        }
+    }));
+}
+
+void Page_OneLesson::PlayAllContent(bool isOn) {
+    if (autoPlay_) {
+        autoPlay_->PlayAllContent(isOn);
+    }
+}
+
+void Page_OneLesson::StopPlayAllContent() {
+    if (autoPlay_) {
+        autoPlay_->StopPlayAllContent();
+    }
+}
+
+engine::ListViewRow* Page_OneLesson::OnGetItemByIndex(engine::RecyclingListView& listView,
+                                                      int index) {
+    if (index < 0 || index >= static_cast<int>(questionAnswerList.size())) {
+        return nullptr;
+    }
+    const WordRef& word = questionAnswerList[static_cast<size_t>(index)];
+    if (!word) {
+        return nullptr;
+    }
+    engine::ListViewRow* row = listView.newRow(Item_Word::Template);
+    if (row == nullptr) {
+        return nullptr;
+    }
+    auto* item = row->object().getComponent<Item_Word>();
+    if (item == nullptr) {
+        return row;
+    }
+    if (!row->initialized) {
+        item->Init();
+        row->initialized = true;
+    }
+    row->userIndex = index;
+    item->SetItemData(word, index);
+    return row;
+}
+
+void Page_OneLesson::StartStep2() {
+    if (step_ != Step::StudyList || leaving_ || !quizOffered_ || !Page_Index::selectedBookLevel) {
+        return;
+    }
+    quiz_.emplace(questionAnswerList, GameManager::questionType, Page_Index::selectedBookLevel->id,
+                  activity());
+    if (quiz_->empty()) {
+        // No question came out of the chosen kinds: the lesson stays a study list.
+        quiz_.reset();
+        quizOffered_ = false;
+        ShowNoQuiz();
+        return;
+    }
+    step_ = Step::Quiz;
+    SaveRecorod("Step2:");
+    if (autoPlay_toggle) {
+        autoPlay_toggle->setIsOn(false);
+        autoPlay_toggle->object().setActive(false);
+    }
+    SlideToQuiz();
+    SetQuestionAnswers();
+    show(Button_OpenLessonPauseWindow, true);
+    if (!closeButtons.empty()) {
+        show(closeButtons.front(), false);
+    }
+    if (ToolBGImage) {
+        UiTweens::color(ToolBGImage.get(), {0, 0, 0, ToolBarAlpha}, ToolBarSeconds)
+            ->setDelay(ToolBarDelay);
+    }
+    if (ToolBGImage_outline) {
+        UiTweens::fade(ToolBGImage_outline.get(), 0, ToolBarSeconds)->setDelay(OutlineDelay);
+    }
+}
+
+void Page_OneLesson::SlideToQuiz() {
+    const float w = canvasWidth();
+    show(Step2GO, true);
+    if (Step1GO) {
+        Tweens::moveLocalX(Step1GO.get(), -w, PanelSlideSeconds)
+            ->onComplete(WhileAlive(this, [this, w] {
+                show(Step1GO, false);
+                setLocalX(Step1GO.get(), w);
+            }));
+    }
+    if (Step2GO) {
+        Tweens::moveLocalX(Step2GO.get(), 0, PanelSlideSeconds);
+    }
+    if (QuestionBoardTrans) {
+        Tweens::moveLocalY(QuestionBoardTrans.get(), 0, QuestionBoardSeconds)
+            ->setDelay(QuestionBoardDelay)
+            .setEase(Ease::OutBack);
+    }
+}
+
+void Page_OneLesson::StartStep3() {
+    if (step_ != Step::Quiz) {
+        return;
+    }
+    step_ = Step::ReviewList;
+    SaveRecorod("Step3:");
+    if (FinishBoardTrans) {
+        FinishBoardTrans->setActive(true);
+        Tweens::moveLocalY(FinishBoardTrans.get(), 0, FinishBoardSeconds)
+            ->setDelay(FinishBoardDelay)
+            .setEase(Ease::OutBack)
+            .onComplete(WhileAlive(this, [this] {
+                PressFeedback::TimerOn(&object(), ReviewListDelay)
+                    ->onComplete(WhileAlive(this, [this] { ShowReviewList(); }));
+            }));
+    } else {
+        ShowReviewList();
+    }
+    if (QuestionBoardTrans) {
+        Tweens::moveLocalY(QuestionBoardTrans.get(), board_init_location, QuestionBoardDropSeconds)
+            ->setDelay(QuestionBoardDropDelay)
+            .setEase(Ease::OutBack);
+    }
+}
+
+void Page_OneLesson::ShowReviewList() {
+    const auto& book = Page_Index::selectedBookLevel;
+    if (quiz_ && book && Constants::IsCollectedBook(book->id)) {
+        questionAnswerList = quiz_->questionAnswerList_Step3();
+    }
+    if (loopListView) {
+        loopListView->setCount(static_cast<int>(questionAnswerList.size()));
+        loopListView->jumpTo(0);
+        loopListView->TovoRefreshAllShownItem();
+    }
+    show(autoPlay_toggle, true);
+    show(CompleteButton, true);
+    show(StartStep2GO, false);
+    show(Step1GO, true);
+    show(Step2GO, true);
+    const float w = canvasWidth();
+    if (Step1GO) {
+        Tweens::moveLocalX(Step1GO.get(), 0, PanelSlideSeconds);
+    }
+    if (Step2GO) {
+        Tweens::moveLocalX(Step2GO.get(), -w, PanelSlideSeconds)
+            ->onComplete(WhileAlive(this, [this, w] {
+                show(Step2GO, false);
+                setLocalX(Step2GO.get(), w);
+            }));
+    }
+    // From here the only way on is Complete.
+    if (Button_OpenLessonPauseWindow) {
+        Button_OpenLessonPauseWindow->interactable = false;
+    }
+    if (!closeButtons.empty() && closeButtons.front()) {
+        closeButtons.front()->interactable = false;
+    }
+    if (PauseGameButtonRectTrans) {
+        UiTweens::anchorPosX(PauseGameButtonRectTrans.get(), PauseButtonHiddenX, PauseButtonSeconds)
+            ->setDelay(PauseButtonDelay)
+            .setEase(Ease::InBack);
+    }
+    if (AssistantTrans) {
+        Tweens::moveLocalY(AssistantTrans.get(), AssistantReviewY, AssistantReviewSeconds);
+    }
+}
+
+void Page_OneLesson::Complete() {
+    if (step_ != Step::ReviewList || leaving_) {
+        return;
+    }
+    leaving_ = true;
+    const int stars = num_star();
+    const int correct = tmp_totalCorrect();
+    if (Page_Index::selectedBookLevel) {
+        Page_Index::selectedBookLevel->UpdateBookLevelScore(stars);
+    }
+    Page_PassCourse::star_num = stars;
+    Page_PassCourse::correct_num = correct;
+    GameManager::CheckAndSaveEventValue(Constants::EventType_correct_num, correct);
+    GameManager::CheckAndSaveEventValue(Constants::EventType_star_num, stars);
+    UIController::openPage(Constants::passcourse, &object(), UIController::TransitionFadeBlack);
+}
+
+void Page_OneLesson::Quit(Exit how) {
+    if (leaving_) {
+        return;
+    }
+    leaving_ = true;
+    const auto& book = Page_Index::selectedBookLevel;
+    const bool special = book && Constants::IsSpecialBook(book->id);
+    const char* target = special ? Constants::myword : Constants::courselist;
+    UIController::openPage(target, &object(),
+                           how == Exit::CloseButton ? UIController::TransitionRoundMask
+                                                    : UIController::TransitionFadeBlack);
+    if (how == Exit::FailureClose) {
+        GameManager::SaveRecorod("Quit Lesson", "");
+    } else {
+        SaveRecorod("Quit:");
+    }
+}
+
+void Page_OneLesson::OpenPauseWindow() {
+    if (!Window_PauseLessonWindow) {
+        return;
+    }
+    // Resuming leaves the group faded out; every opening brings it back to full view.
+    if (Window_PauseLessonWindowCG) {
+        Tweens::kill(Window_PauseLessonWindowCG.get());
+        Window_PauseLessonWindowCG->alpha = 1;
+    }
+    Window_PauseLessonWindow->setActive(true);
+}
+
+void Page_OneLesson::ResumeLesson() {
+    if (!Window_PauseLessonWindowCG) {
+        show(Window_PauseLessonWindow, false);
+        return;
+    }
+    UiTweens::fade(Window_PauseLessonWindowCG.get(), 0, ResumeFadeSeconds)
+        ->onComplete(WhileAlive(this, [this] { show(Window_PauseLessonWindow, false); }));
+}
+
+void Page_OneLesson::OpenFailureWindow() {
+    if (!Window_OverWindow) {
+        return;
+    }
+    if (Window_OverWindowCG) {
+        Window_OverWindowCG->alpha = 0;
+        UiTweens::fade(Window_OverWindowCG.get(), 1, FailureFadeSeconds);
+    }
+    Window_OverWindow->setActive(true);
+}
+
+void Page_OneLesson::onDisable() {
+    KillQuizTweens();
+    if (CorrectAnimRoundCG) {
+        CorrectAnimRoundCG->alpha = 1;
+    }
+    // Every way out passes here; the right answers of the visit count once.
+    if (!mission10Credited_) {
+        mission10Credited_ = true;
+        Page_Mission::AddMissionValue(Constants::Mission_Cont_Correct, tmp_totalCorrect());
+    }
+}
+
+void Page_OneLesson::onDestroy() {
+    StopPlayAllContent();
+}
+
+float Page_OneLesson::canvasWidth() const {
+    if (UIController::me && UIController::me->CANVAS) {
+        return UIController::me->CANVAS->size().x;
+    }
+    return engine::RectTransform::of(object()).rect().width;
+}
+
+std::string Page_OneLesson::activity() const {
+    const auto& book = Page_Index::selectedBookLevel;
+    return (book ? book->name : std::string()) + std::to_string(Data_Level::selected_course);
+}
+
+void Page_OneLesson::SaveRecorod(const std::string& prefix) const {
+    GameManager::SaveRecorod(prefix + activity(), "");
+}

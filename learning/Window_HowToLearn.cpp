@@ -1,0 +1,58 @@
+#include "learning/Window_HowToLearn.hpp"
+
+#include <type_traits>
+
+#include "screens/PressFeedback.hpp"
+
+namespace {
+
+template <class T>
+void setActive(const engine::Handle<T>& part, bool active) {
+    if (part) {
+        if constexpr (std::is_same_v<T, engine::Object>) {
+            part->setActive(active);
+        } else {
+            part->object().setActive(active);
+        }
+    }
+}
+
+}  // namespace
+
+void Window_HowToLearn::start() {
+    setActive(Button_Done, false);
+    setActive(Button_PrevPage, false);
+    setActive(Button_PrevPage_Grey_GO, true);
+    if (!horizontalSS) {
+        return;
+    }
+    if (Button_NextPage) {
+        Button_NextPage->onClick.add(PressFeedback::WhileAlive(this, [this] {
+            if (horizontalSS) {
+                horizontalSS->nextPage();
+            }
+        }));
+    }
+    if (Button_PrevPage) {
+        Button_PrevPage->onClick.add(PressFeedback::WhileAlive(this, [this] {
+            if (horizontalSS) {
+                horizontalSS->previousPage();
+            }
+        }));
+    }
+    engine::Handle<Window_HowToLearn> self(this);
+    horizontalSS->onPageChanged.add([self](int page) {
+        if (self) {
+            self->ShowButtonsFor(page);
+        }
+    });
+}
+
+void Window_HowToLearn::ShowButtonsFor(int page) {
+    const bool first = page <= 0;
+    const bool last = page >= totalPage - 1;
+    setActive(Button_PrevPage, !first);
+    setActive(Button_PrevPage_Grey_GO, first);
+    setActive(Button_NextPage, !last);
+    setActive(Button_Done, last);
+}

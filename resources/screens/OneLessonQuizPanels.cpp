@@ -1,0 +1,290 @@
+#include "resources/screens/OneLessonQuizPanels.hpp"
+
+#include "engine/ui/Button.hpp"
+#include "engine/ui/HorizontalLayoutGroup.hpp"
+#include "learning/Char_UpperQuestion.hpp"
+#include "learning/Page_OneLesson.hpp"
+#include "resources/screens/ScreenBuild.hpp"
+#include "resources/screens/WordParts.hpp"
+#include "screens/Button1Script.hpp"
+#include "screens/Button3Script.hpp"
+
+namespace lesson_build {
+namespace {
+
+namespace theme = screens::theme;
+using engine::Object;
+using engine::Vec2;
+using Shape = engine::Image::Shape;
+using namespace screen_build;
+
+constexpr float ButtonPress = 0.92f;
+// The board in the quiz panel's units: the question card above, the answers below it.
+constexpr Vec2 QuestionAreaSize{1000, 560};
+constexpr float QuestionAreaY = 520;
+constexpr Vec2 AnswersSize{1000, 1240};
+constexpr float AnswersY = -260;
+constexpr Vec2 AnswerCoverSize{1000, 700};
+constexpr Vec2 AnswerButtonSize{900, 200};
+constexpr Vec2 SmallButtonSize{520, 130};
+constexpr float SignSize = 110;
+constexpr float SpeakerSide = 130;
+constexpr float BigSpeakerSide = 260;
+constexpr float MarkSide = 96;
+constexpr Vec2 MarkAt{-410, 190};
+constexpr Vec2 SpeakerAt{410, 190};
+constexpr float WordFont = 110;
+constexpr float SlotFont = 96;
+constexpr float SlotLine = 8;
+constexpr float HandSize = 44;
+constexpr float SlotRowY = 40;
+constexpr float HintBelowParent = -260;
+constexpr Vec2 LetterCellSize{200, 200};
+constexpr float LetterSpacing = 24;
+constexpr float RippleSize = 120;
+constexpr float AnswerShadowDrop = 12;
+
+constexpr engine::Color Grey = theme::rgb(176, 186, 190);
+constexpr engine::Color HandColour = theme::MainColor3;
+// The sweep grows over the face and brings it the correct colour.
+constexpr engine::Color SweepColour = theme::Correct;
+
+/// A three-layer answer button in the quiz colours, its face holding a label.
+engine::Button* answerButton(Object* parent, const std::string& name, Vec2 size,
+                             engine::Label** text, Button1Script** look, float fontSize) {
+    Object* o = element(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, size);
+    auto* feedback = o->addComponent<Button1Script>();
+    const auto layer = [o](const std::string& part, engine::Color colour) {
+        return shape(fill(o, part), colour, Shape::RoundedRectangle);
+    };
+    engine::Image* shadow = layer("Shadow", theme::rgb(0, 0, 0, 0.12f));
+    shadow->object().setLocalPosition({0, -AnswerShadowDrop, 0});
+    engine::Image* base = layer("Base", theme::Divider);
+    engine::Image* face = layer("Face", theme::Surface);
+    auto* l = label(element(&face->object(), "Text", {0, 0}, {1, 1}, {-2 * theme::Padding, 0}), "",
+                    fontSize, theme::Text);
+    l->setAutoSize(true, theme::FontCaption);
+    feedback->ShadowImage_Trans = &shadow->object();
+    feedback->ShadowImage_Image = shadow;
+    feedback->DownImage_Trans = &base->object();
+    feedback->DownImage_Image = base;
+    feedback->TopImage_Trans = &face->object();
+    feedback->TopImage_Image = face;
+    feedback->color_normal = theme::Surface;
+    feedback->currentColor = theme::Surface;
+    feedback->color_correct = theme::Correct;
+    feedback->color_wrong = theme::Wrong;
+    feedback->scale = ButtonPress;
+    feedback->RTrans = &engine::RectTransform::of(*o);
+    *text = l;
+    *look = feedback;
+    return o->addComponent<engine::Button>();
+}
+
+/// A round sign with a one-character label at the right end of an answer button.
+Object* answerSign(Object* button, const std::string& name, engine::Color colour,
+                   const std::string& text) {
+    Object* sign = element(button, name, {1, 0.5f}, {1, 0.5f}, {SignSize, SignSize},
+                           {-SignSize / 2 - theme::Padding, 0});
+    shape(sign, colour, Shape::Ellipse)->raycastTarget = false;
+    label(fill(sign, "Text"), text, theme::FontHeading, theme::TextOnColor);
+    return sign;
+}
+
+void buildMeaningQuestion(Object* area, Page_OneLesson* page) {
+    Object* panel = fill(area, "meaningQuestionGO");
+    page->meaningQuestionGO = panel;
+    Object* word = element(panel, "Text_Question", {0.5f, 0.5f}, {0.5f, 0.5f}, {760, 180}, {0, 0});
+    page->Text_Question = label(word, "", WordFont, theme::Text);
+    page->Text_Question->setAutoSize(true, theme::FontHeading);
+    page->Text_KK =
+        label(element(panel, "Text_KK", {0.5f, 0.5f}, {0.5f, 0.5f}, {760, 80}, {0, -130}), "",
+              theme::FontHeading, theme::TextSecondary);
+    page->meaningButton_Sound =
+        word_parts::speaker(panel, "meaningButton_Sound", {0.5f, 0.5f}, SpeakerAt, SpeakerSide);
+    page->check_Multiple_Script =
+        word_parts::mark(panel, "check_Multiple_Script", {0.5f, 0.5f}, MarkAt, MarkSide);
+}
+
+void buildListeningQuestion(Object* area, Page_OneLesson* page) {
+    Object* panel = fill(area, "soundQuestionGO");
+    page->soundQuestionGO = panel;
+    page->soundButton_Sound =
+        word_parts::speaker(panel, "soundButton_Sound", {0.5f, 0.5f}, {0, 0}, BigSpeakerSide);
+    page->check_Multiple_Script_sound =
+        word_parts::mark(panel, "check_Multiple_Script_sound", {0.5f, 0.5f}, MarkAt, MarkSide);
+    label(element(panel, "Hint", {0.5f, 0.5f}, {0.5f, 0.5f}, {760, 70}, {0, -BigSpeakerSide}),
+          "聽聽看，選出正確的意思", theme::FontBody, theme::TextSecondary);
+}
+
+void buildSpellingQuestion(Object* area, Page_OneLesson* page) {
+    Object* panel = fill(area, "spellingQuestionGO");
+    page->spellingQuestionGO = panel;
+    page->spellingButton_Sound =
+        word_parts::speaker(panel, "spellingButton_Sound", {0.5f, 0.5f}, SpeakerAt, SpeakerSide);
+    page->check_Multiple_Script_spelling =
+        word_parts::mark(panel, "check_Multiple_Script_spelling", {0.5f, 0.5f}, MarkAt, MarkSide);
+
+    Object* row = element(panel, "Slots", {0, 0.5f}, {1, 0.5f},
+                          {-2 * theme::Padding, Char_UpperQuestion::SlotHeight}, {0, SlotRowY});
+    auto* layout = row->addComponent<engine::HorizontalLayoutGroup>();
+    layout->childAlignment = engine::ChildAlignment::MiddleCenter;
+    for (int k = 0; k < LetterSlots; ++k) {
+        Object* slot = element(row, "Slot" + std::to_string(k), {0.5f, 0.5f}, {0.5f, 0.5f},
+                               {Char_UpperQuestion::SlotWidth(""), Char_UpperQuestion::SlotHeight});
+        auto* c = slot->addComponent<Char_UpperQuestion>();
+        c->myRect = &engine::RectTransform::of(*slot);
+        c->CharText = label(fill(slot, "CharText"), "", SlotFont, theme::Text);
+        c->lineImage =
+            shape(element(slot, "lineImage", {0, 0}, {1, 0}, {-6, SlotLine}, {0, SlotLine}),
+                  theme::Divider, Shape::RoundedRectangle, SlotLine / 2);
+        Object* hand =
+            element(slot, "HandGO", {0.5f, 0}, {0.5f, 0}, {HandSize, HandSize}, {0, -HandSize / 2});
+        shape(hand, HandColour, Shape::Ellipse)->raycastTarget = false;
+        c->HandGO = hand;
+        c->NormalColor = theme::Text;
+        c->AnsweredColor = theme::MainColor1;
+        c->WaitingColor = theme::MainColor2;
+        page->char_UpperQuestion.emplace_back(c);
+    }
+
+    Object* hintParent = element(panel, "SpellHintParentTrans", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
+    page->SpellHintParentTrans = hintParent;
+    page->Text_SpellingHint = label(element(hintParent, "Text_SpellingHint", {0.5f, 0.5f},
+                                            {0.5f, 0.5f}, {900, 80}, {0, HintBelowParent}),
+                                    "", theme::FontHeading, theme::TextSecondary);
+}
+
+void buildChoiceAnswers(Object* answers, Page_OneLesson* page) {
+    Object* panel = fill(answers, "soundmeaningAnswerGO");
+    page->soundmeaningAnswerGO = panel;
+    engine::Label* text = nullptr;
+    Button1Script* look = nullptr;
+
+    page->CorrectButton =
+        answerButton(panel, "CorrectButton", AnswerButtonSize, &text, &look, theme::FontHeading);
+    page->Text_Correct = text;
+    page->CorrectButton_B1Script = look;
+    Object* correct = &page->CorrectButton->object();
+    // The correct-button animation sits on the face, under the label.
+    Object* face = look->TopImage_Trans.get();
+    Object* sweep = fill(face, "CorrectAnimSweep");
+    sweep->setSiblingIndex(0);
+    auto* sweepImage = shape(sweep, SweepColour, Shape::RoundedRectangle);
+    sweepImage->raycastTarget = false;
+    page->CorrectAnimSweep = sweepImage;
+    Object* ripple =
+        element(correct, "CorrectAnimRound", {0.5f, 0.5f}, {0.5f, 0.5f}, {RippleSize, RippleSize});
+    shape(ripple, theme::rgb(255, 255, 255, 0.6f), Shape::Ellipse)->raycastTarget = false;
+    page->CorrectAnimRound = ripple;
+    page->CorrectAnimRoundCG = group(ripple);
+    page->CorrectSign = answerSign(correct, "CorrectSign", theme::Correct, "對");
+
+    page->WrongButton1 =
+        answerButton(panel, "WrongButton1", AnswerButtonSize, &text, &look, theme::FontHeading);
+    page->Text_Wrong1 = text;
+    page->WrongButton1_B1Script = look;
+    page->WrongSign1 = answerSign(&page->WrongButton1->object(), "WrongSign1", theme::Wrong, "錯");
+
+    page->WrongButton2 =
+        answerButton(panel, "WrongButton2", AnswerButtonSize, &text, &look, theme::FontHeading);
+    page->Text_Wrong2 = text;
+    page->WrongButton2_B1Script = look;
+    page->WrongSign2 = answerSign(&page->WrongButton2->object(), "WrongSign2", theme::Wrong, "錯");
+    page->color_AnswerText = theme::Text;
+}
+
+void buildLetterButtons(Object* answers, Page_OneLesson* page) {
+    Object* panel = fill(answers, "spellingAnswerGO");
+    page->spellingAnswerGO = panel;
+    Object* row = element(panel, "Letters", {0.5f, 0.5f}, {0.5f, 0.5f},
+                          {4 * LetterCellSize.x + 3 * LetterSpacing, LetterCellSize.y});
+    auto* layout = row->addComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = LetterSpacing;
+    layout->childAlignment = engine::ChildAlignment::MiddleCenter;
+    for (int j = 0; j < 4; ++j) {
+        Object* cell =
+            element(row, "Cell" + std::to_string(j), {0.5f, 0.5f}, {0.5f, 0.5f}, LetterCellSize);
+        Object* grey = fill(cell, "Char_AnswerGrey_GO");
+        shape(grey, Grey, Shape::RoundedRectangle);
+        grey->setActive(false);
+        page->Char_AnswerGrey_GO.emplace_back(grey);
+        engine::Label* text = nullptr;
+        Button1Script* look = nullptr;
+        engine::Button* button =
+            answerButton(cell, "Char_AnswerButton_GO", LetterCellSize, &text, &look, SlotFont);
+        page->Char_AnswerButton_GO.emplace_back(&button->object());
+        page->Char_AnswerButton_Text.emplace_back(text);
+    }
+}
+
+void buildSmallButtons(Object* answers, Page_OneLesson* page) {
+    Object* dontKnow = element(answers, "WantToLearnButton", {0.5f, 0.5f}, {0.5f, 0.5f},
+                               SmallButtonSize, {0, page->buttonX4});
+    shape(dontKnow, theme::Surface, Shape::RoundedRectangle, SmallButtonSize.y / 2);
+    auto* feedback = dontKnow->addComponent<Button3Script>();
+    feedback->BaseImage_Image = dontKnow->getComponent<engine::Image>();
+    feedback->color_normal = theme::Surface;
+    feedback->scale = ButtonPress;
+    page->WantToLearnButton = dontKnow->addComponent<engine::Button>();
+    Object* icon = element(dontKnow, "Icon_WantToLearn", {0, 0.5f}, {0, 0.5f}, {56, 56}, {70, 0});
+    page->Icon_WantToLearn = shape(icon, theme::MainColor4, Shape::Ellipse);
+    page->Icon_WantToLearn->raycastTarget = false;
+    label(fill(icon, "Text"), "?", theme::FontBody, theme::TextOnColor);
+    page->Text_WantToLearn =
+        label(element(dontKnow, "Text_WantToLearn", {0, 0}, {1, 1}, {-120, 0}, {40, 0}), "我不知道",
+              theme::FontBody, theme::TextSecondary);
+
+    engine::Label* text = nullptr;
+    Button1Script* look = nullptr;
+    page->NextQuestionButton =
+        answerButton(answers, "NextQuestionButton", SmallButtonSize, &text, &look, theme::FontBody);
+    text->setText("下一題");
+    text->setColor(theme::TextOnColor);
+    look->color_normal = theme::MainColor1;
+    look->currentColor = theme::MainColor1;
+    look->TopImage_Image->setColor(theme::MainColor1);
+    page->NextQuestionButton->object().setLocalPosition({0, page->buttonX4, 0});
+}
+
+}  // namespace
+
+engine::Button* flatButton(Object* parent, const std::string& name, const std::string& text,
+                           engine::Color colour, Vec2 anchor, Vec2 size, Vec2 at, float fontSize) {
+    Object* o = element(parent, name, anchor, anchor, size, at);
+    auto* image = shape(o, colour, Shape::RoundedRectangle);
+    auto* feedback = o->addComponent<Button3Script>();
+    feedback->BaseImage_Image = image;
+    feedback->color_normal = colour;
+    feedback->scale = ButtonPress;
+    auto* button = o->addComponent<engine::Button>();
+    label(fill(o, "Text"), text, fontSize, theme::TextOnColor);
+    return button;
+}
+
+void buildQuizBoard(Object* quizPanel, Page_OneLesson* page) {
+    Object* board = fill(quizPanel, "QuestionBoardTrans");
+    page->QuestionBoardTrans = board;
+
+    Object* question = element(board, "Question", {0.5f, 0.5f}, {0.5f, 0.5f}, QuestionAreaSize,
+                               {0, QuestionAreaY});
+    shape(question, theme::Surface, Shape::RoundedRectangle);
+    buildMeaningQuestion(question, page);
+    buildListeningQuestion(question, page);
+    buildSpellingQuestion(question, page);
+    Object* questionCover = fill(question, "Cover_Question");
+    shape(questionCover, theme::Surface, Shape::RoundedRectangle);
+    page->Cover_Question = group(questionCover, 0);
+
+    Object* answers =
+        element(board, "Answers", {0.5f, 0.5f}, {0.5f, 0.5f}, AnswersSize, {0, AnswersY});
+    buildChoiceAnswers(answers, page);
+    buildLetterButtons(answers, page);
+    Object* answerCover =
+        element(answers, "Cover_AnswerButtons", {0.5f, 0.5f}, {0.5f, 0.5f}, AnswerCoverSize);
+    shape(answerCover, theme::Background);
+    page->Cover_AnswerButtons = group(answerCover, 0);
+    buildSmallButtons(answers, page);
+}
+
+}  // namespace lesson_build

@@ -1,0 +1,388 @@
+// The lesson page: the tool bar with the title, stars and progress, the study list with its
+// auto-play and start button, the quiz panel, the finish board, the assistant, the top
+// "correct" sign and the pause and failure windows, in the hub's flat shapes.
+
+#include <memory>
+#include <string>
+
+#include "engine/ResourceCatalog.hpp"
+#include "engine/Tweens.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Mask.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "engine/world/Animator.hpp"
+#include "learning/Page_OneLesson.hpp"
+#include "learning/ScrollToSelected.hpp"
+#include "learning/UI_CorrecSignTop.hpp"
+#include "resources/screens/OneLessonQuizPanels.hpp"
+#include "resources/screens/ScreenBuild.hpp"
+#include "screens/LoopListView.hpp"
+#include "screens/PressFeedback.hpp"
+#include "screens/UIController.hpp"
+
+void register_PagePrefab_OneLesson();
+
+namespace {
+
+namespace theme = screens::theme;
+using engine::Object;
+using engine::Tweens;
+using engine::Vec2;
+using lesson_build::flatButton;
+using Shape = engine::Image::Shape;
+using namespace screen_build;
+
+constexpr float ToolBarHeight = 150;
+constexpr float ProgressHeight = 24;
+constexpr float ProgressGap = 20;
+constexpr float ProgressRoundSize = 48;
+constexpr float ToolButtonWidth = 200;
+constexpr Vec2 ToolButtonSize{ToolButtonWidth, 100};
+constexpr float StarSize = 56;
+constexpr float StarSpacing = 66;
+constexpr float BottomBarHeight = 240;
+constexpr Vec2 BottomButtonSize{560, 140};
+constexpr Vec2 ToggleSize{300, 100};
+constexpr Vec2 FinishBoardSize{900, 640};
+constexpr Vec2 WindowSize{820, 560};
+constexpr Vec2 WindowButtonSize{320, 120};
+constexpr Vec2 SignTopSize{520, 150};
+constexpr float SignRingSize = 220;
+constexpr float SignTopY = -40;
+constexpr float AssistantSize = 150;
+constexpr float AssistantInset = 110;
+
+constexpr engine::Color Grey = theme::rgb(176, 186, 190);
+constexpr engine::Color StarColour = theme::MainColor3;
+constexpr engine::Color Track = theme::Divider;
+constexpr engine::Color Backdrop = theme::rgb(76, 175, 80, 0.18f);
+
+float topMargin() {
+    return UIController::me ? UIController::me->TopDistance : 0;
+}
+
+float sideMargin() {
+    return UIController::me ? UIController::me->SideDistance : 0;
+}
+
+float downMargin() {
+    return UIController::me ? UIController::me->DownDistance : 0;
+}
+
+/// Where the panels start: under the tool bar and the progress row.
+float panelsTop() {
+    return topMargin() + ToolBarHeight + ProgressGap + ProgressHeight + ProgressGap;
+}
+
+/// An on/off switch with its label: the check mark is the coloured knob.
+engine::Toggle* toggle(Object* parent, const std::string& name, const std::string& text,
+                       Vec2 anchor, Vec2 at) {
+    Object* o = element(parent, name, anchor, anchor, ToggleSize, at);
+    shape(o, theme::Background, Shape::RoundedRectangle, ToggleSize.y / 2);
+    auto* t = o->addComponent<engine::Toggle>();
+    Object* knob = element(o, "Knob", {0, 0.5f}, {0, 0.5f}, {70, 70}, {55, 0});
+    shape(knob, Grey, Shape::Ellipse)->raycastTarget = false;
+    Object* on = fill(knob, "On");
+    auto* onImage = shape(on, theme::MainColor1, Shape::Ellipse);
+    onImage->raycastTarget = false;
+    t->graphic = onImage;
+    label(element(o, "Text", {0, 0}, {1, 1}, {-110, 0}, {45, 0}), text, theme::FontSmall,
+          theme::Text);
+    return t;
+}
+
+void buildToolBar(Object* root, Page_OneLesson* page) {
+    Object* bar = element(root, "ToolBar", {0, 1}, {1, 1}, {0, ToolBarHeight + topMargin()},
+                          {0, -(ToolBarHeight + topMargin()) / 2});
+    page->ToolBGImage = shape(bar, theme::Surface);
+    Object* outline = element(bar, "Outline", {0, 0}, {1, 0}, {0, 4}, {0, 2});
+    page->ToolBGImage_outline = shape(outline, theme::Divider);
+
+    Object* row = element(bar, "Row", {0, 0}, {1, 0}, {-2 * sideMargin(), ToolBarHeight},
+                          {0, ToolBarHeight / 2});
+    const Vec2 left{ToolButtonWidth / 2 + theme::Padding, 0};
+    page->closeButtons.emplace_back(flatButton(row, "CloseButton", "離開", theme::MainColor2,
+                                               {0, 0.5f}, ToolButtonSize, left, theme::FontBody));
+    engine::Button* pause =
+        flatButton(row, "Button_OpenLessonPauseWindow", "暫停", theme::MainColor4, {0, 0.5f},
+                   ToolButtonSize, left, theme::FontBody);
+    page->Button_OpenLessonPauseWindow = pause;
+    page->PauseGameButtonRectTrans = &engine::RectTransform::of(pause->object());
+
+    auto* title = label(element(row, "titleUGUI", {0.5f, 0.5f}, {0.5f, 0.5f}, {460, 100}), "",
+                        theme::FontHeading, theme::Text);
+    title->setAutoSize(true, theme::FontSmall);
+    page->titleUGUI = title;
+
+    for (int i = 0; i < 3; ++i) {
+        Object* star =
+            element(row, "Star" + std::to_string(i), {1, 0.5f}, {1, 0.5f}, {StarSize, StarSize},
+                    {-ToggleSize.x - 2 * theme::Padding - StarSpacing * static_cast<float>(2 - i) -
+                         StarSize / 2,
+                     0});
+        shape(star, StarColour, Shape::Ellipse)->raycastTarget = false;
+        page->stars.emplace_back(star);
+    }
+    page->soundEffectToggle = toggle(row, "soundEffectToggle", "音效", {1, 0.5f},
+                                     {-ToggleSize.x / 2 - theme::Padding, 0});
+}
+
+void buildProgress(Object* root, Page_OneLesson* page) {
+    // The row's left edge is the origin of its parts, so the marker's x is the share of the
+    // canvas width already done.
+    Object* row = element(root, "Progress", {0, 1}, {1, 1}, {0, ProgressHeight},
+                          {0, -topMargin() - ToolBarHeight - ProgressGap - ProgressHeight / 2});
+    engine::RectTransform::of(*row).setPivot({0, 0.5f});
+    shape(fill(row, "Track"), Track);
+    const auto bar = [row](const std::string& name, engine::Color colour, float height) {
+        Object* o = element(row, name, {0, 0.5f}, {1, 0.5f}, {0, height});
+        engine::RectTransform::of(*o).setPivot({0, 0.5f});
+        engine::RectTransform::of(*o).setAnchoredPosition({0, 0});
+        shape(o, colour, Shape::RoundedRectangle, height / 2)->raycastTarget = false;
+        return o;
+    };
+    page->ProgressBar1 = bar("ProgressBar1", theme::MainColor1, ProgressHeight);
+    page->ProgressBar2 = bar("ProgressBar2", theme::rgb(255, 255, 255, 0.35f), ProgressHeight / 3);
+    Object* round =
+        element(row, "ProgressRound", {0, 0.5f}, {0, 0.5f}, {ProgressRoundSize, ProgressRoundSize});
+    shape(round, theme::MainColor3, Shape::Ellipse)->raycastTarget = false;
+    page->ProgressRound = round;
+    Object* explode = element(round, "ProgressExplode", {0.5f, 0.5f}, {0.5f, 0.5f},
+                              {2 * ProgressRoundSize, 2 * ProgressRoundSize});
+    shape(explode, theme::rgb(255, 196, 61, 0.4f), Shape::Ellipse)->raycastTarget = false;
+    page->ProgressExplode = explode;
+}
+
+Object* panel(Object* panels, const std::string& name) {
+    return element(panels, name, {0, 0}, {1, 1}, {0, -panelsTop()}, {0, -panelsTop() / 2});
+}
+
+void buildStudyList(Object* panels, Page_OneLesson* page) {
+    Object* list = panel(panels, "Step1GO");
+    page->Step1GO = list;
+
+    const float bottom = BottomBarHeight + downMargin();
+    Object* view = element(list, "List", {0, 0}, {1, 1}, {0, -bottom}, {0, bottom / 2});
+    shape(view, theme::Clear);  // takes the drags between the rows
+    view->addComponent<engine::RectMask>()->showMaskGraphic = false;
+    auto* scroll = view->addComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    Object* content = element(view, "Content", {0, 1}, {1, 1});
+    auto& contentRect = engine::RectTransform::of(*content);
+    contentRect.setPivot({0.5f, 1});
+    contentRect.setAnchoredPosition({0, 0});
+    scroll->content = &contentRect;
+    auto* rows = view->addComponent<LoopListView>();
+    rows->scroll = scroll;
+    rows->spacing = theme::Padding / 2;
+    rows->paddingTop = theme::Padding / 2;
+    rows->paddingBottom = theme::Padding;
+    view->addComponent<ScrollToSelected>();
+    page->loopListView = rows;
+
+    Object* bar = element(list, "BottomBar", {0, 0}, {1, 0}, {0, bottom}, {0, bottom / 2});
+    shape(bar, theme::Surface);
+    Object* row = element(bar, "Row", {0, 1}, {1, 1}, {-2 * sideMargin(), BottomBarHeight},
+                          {0, -BottomBarHeight / 2});
+    page->autoPlay_toggle = toggle(row, "autoPlay_toggle", "自動播放", {0, 0.5f},
+                                   {ToggleSize.x / 2 + theme::Padding, 0});
+    const Vec2 right{1, 0.5f};
+    const Vec2 at{-BottomButtonSize.x / 2 - theme::Padding, 0};
+    engine::Button* start = flatButton(row, "StartStep2GO", "開始測驗", theme::MainColor1, right,
+                                       BottomButtonSize, at, theme::FontHeading);
+    page->StartStep2GO = &start->object();
+    page->StartStep2ButtonCG = group(&start->object());
+    Object* noQuiz = element(row, "StartStep2NoGO", right, right, BottomButtonSize, at);
+    shape(noQuiz, Grey, Shape::RoundedRectangle);
+    label(fill(noQuiz, "Text"), "無法測驗", theme::FontHeading, theme::TextOnColor);
+    page->StartStep2NoGO = noQuiz;
+    page->CompleteButton = flatButton(row, "CompleteButton", "完成", theme::MainColor2, right,
+                                      BottomButtonSize, at, theme::FontHeading);
+
+    Object* sign = element(list, "NoClassSignGO", {0.5f, 0}, {0.5f, 0}, {900, 90},
+                           {0, bottom + theme::Padding + 45});
+    shape(sign, theme::Text, Shape::RoundedRectangle, 45)->raycastTarget = false;
+    label(fill(sign, "Text"), "這一課的單字不到五個，或沒有可出的題目", theme::FontSmall,
+          theme::TextOnColor);
+    page->NoClassSignGO = sign;
+}
+
+void buildQuizPanel(Object* panels, Page_OneLesson* page) {
+    Object* quiz = panel(panels, "Step2GO");
+    page->Step2GO = quiz;
+    lesson_build::buildQuizBoard(quiz, page);
+
+    Object* finish = element(quiz, "FinishBoardTrans", {0.5f, 0.5f}, {0.5f, 0.5f}, FinishBoardSize);
+    shape(finish, theme::Surface, Shape::RoundedRectangle);
+    Object* badge = element(finish, "Badge", {0.5f, 1}, {0.5f, 1}, {200, 200}, {0, -180});
+    shape(badge, theme::MainColor3, Shape::Ellipse);
+    label(fill(badge, "Text"), "讚", theme::FontTitle, theme::TextOnColor);
+    label(element(finish, "Title", {0, 0.5f}, {1, 0.5f}, {-80, 100}, {0, -40}), "測驗完成！",
+          theme::FontTitle, theme::Text);
+    label(element(finish, "Text", {0, 0.5f}, {1, 0.5f}, {-80, 80}, {0, -150}),
+          "看看答錯的單字，再按「完成」", theme::FontBody, theme::TextSecondary);
+    finish->setActive(false);
+    page->FinishBoardTrans = finish;
+}
+
+/// The assistant: a round friend in the corner whose motions the page picks by "mymotion".
+void buildAssistant(Object* root, Page_OneLesson* page) {
+    Object* corner = element(root, "AssistantArea", {1, 0}, {1, 0}, {0, 0},
+                             {-AssistantInset - sideMargin(), AssistantInset + downMargin()});
+    Object* assistant = element(corner, "AssistantTrans", {0.5f, 0.5f}, {0.5f, 0.5f},
+                                {AssistantSize, AssistantSize});
+    page->AssistantTrans = assistant;
+    Object* body = fill(assistant, "Body");
+    auto* skin = shape(body, theme::MainColor4, Shape::Ellipse);
+    skin->raycastTarget = false;
+    for (const float x : {-0.2f, 0.2f}) {
+        Object* eye = element(body, "Eye", {0.5f + x, 0.62f}, {0.5f + x, 0.62f}, {26, 32});
+        shape(eye, theme::White, Shape::Ellipse)->raycastTarget = false;
+    }
+    Object* mouth = element(body, "Mouth", {0.5f, 0.3f}, {0.5f, 0.3f}, {50, 14});
+    shape(mouth, theme::White, Shape::RoundedRectangle, 7)->raycastTarget = false;
+
+    auto* anim = assistant->addComponent<engine::Animator>();
+    anim->stateParameter = Page_OneLesson::MotionParameter;
+    engine::Handle<Object> b(body);
+    engine::Handle<engine::Image> s(skin);
+    const auto calm = [b, s] {
+        if (b && s) {
+            Tweens::killTree(b.get());
+            b->setLocalScale({1, 1, 1});
+            b->setLocalRotationZ(0);
+            PressFeedback::MoveLocalYAtOnce(b.get(), 0);
+            PressFeedback::MoveLocalXAtOnce(b.get(), 0);
+            s->setColor(theme::MainColor4);
+        }
+    };
+    anim->setState(0, "", calm);
+    // Right answers: a hop, a spin or a proud swell.
+    anim->setState(1, "", [b, calm] {
+        calm();
+        if (b) {
+            auto hop = Tweens::sequence(b.get());
+            hop->append(Tweens::moveLocalY(b.get(), 60, 0.15));
+            hop->append(Tweens::moveLocalY(b.get(), 0, 0.2));
+        }
+    });
+    anim->setState(2, "", [b, calm] {
+        calm();
+        if (b) {
+            Tweens::rotateZBy(b.get(), 360, 0.4);
+        }
+    });
+    anim->setState(3, "", [b, calm] {
+        calm();
+        if (b) {
+            auto swell = Tweens::sequence(b.get());
+            swell->append(Tweens::scale(b.get(), 1.25f, 0.15));
+            swell->append(Tweens::scale(b.get(), 1, 0.2));
+        }
+    });
+    // Wrong answers: a shiver or a droop, tinged with the wrong colour.
+    anim->setState(11, "", [b, s, calm] {
+        calm();
+        if (b && s) {
+            s->setColor(theme::Wrong);
+            auto shiver = Tweens::sequence(b.get());
+            for (const float x : {-14.0f, 14.0f, -10.0f, 10.0f, 0.0f}) {
+                shiver->append(Tweens::moveLocalX(b.get(), x, 0.05));
+            }
+        }
+    });
+    anim->setState(12, "", [b, s, calm] {
+        calm();
+        if (b && s) {
+            s->setColor(theme::Wrong);
+            Tweens::scaleTo(b.get(), {1.1f, 0.8f, 1}, 0.25);
+        }
+    });
+    page->anim = anim;
+}
+
+void buildCorrectSignTop(Object* root, Page_OneLesson* page) {
+    const float y = -panelsTop() + SignTopY - SignTopSize.y / 2;
+    Object* backdrop = element(root, "BackCoverImage", {0, 1}, {1, 1}, {0, 2 * SignTopSize.y},
+                               {0, -panelsTop() - SignTopSize.y});
+    auto* backImage = shape(backdrop, Backdrop);
+    backImage->raycastTarget = false;
+    backdrop->setActive(false);
+
+    Object* sign = element(root, "UI_CorrecSignTop", {0.5f, 1}, {0.5f, 1}, SignTopSize, {0, y});
+    Object* ring = element(sign, "Ring", {0.5f, 0.5f}, {0.5f, 0.5f}, {SignRingSize, SignRingSize});
+    shape(ring, theme::rgb(76, 175, 80, 0.3f), Shape::Ellipse)->raycastTarget = false;
+    Object* pill = fill(sign, "Pill");
+    shape(pill, theme::Correct, Shape::RoundedRectangle, SignTopSize.y / 2)->raycastTarget = false;
+    label(fill(pill, "Text"), "答對了！", theme::FontTitle, theme::TextOnColor);
+    auto* top = sign->addComponent<UI_CorrecSignTop>();
+    top->RoundTrans.emplace_back(ring);
+    top->CG = group(sign);
+    top->BackCoverImage = backImage;
+    sign->setActive(false);
+    page->correctSignTop = top;
+}
+
+/// A window over the page: a dim backdrop that takes the taps, a panel with a title and a line.
+Object* window(Object* root, const std::string& name, const std::string& title,
+               const std::string& text, engine::Label** titleLabel) {
+    Object* w = fill(root, name);
+    shape(w, theme::Dim);
+    Object* p = element(w, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, WindowSize);
+    shape(p, theme::Surface, Shape::RoundedRectangle);
+    auto* t = label(element(p, "Title", {0, 1}, {1, 1}, {-2 * theme::Padding, 120}, {0, -90}),
+                    title, theme::FontHeading, theme::Text);
+    t->setAutoSize(true, theme::FontSmall);
+    label(element(p, "Text", {0, 0.5f}, {1, 0.5f}, {-4 * theme::Padding, 120}, {0, 30}), text,
+          theme::FontBody, theme::TextSecondary);
+    if (titleLabel != nullptr) {
+        *titleLabel = t;
+    }
+    return p;
+}
+
+void buildWindows(Object* root, Page_OneLesson* page) {
+    engine::Label* title = nullptr;
+    Object* pause = window(root, "Window_PauseLessonWindow", "", "要離開這一課嗎？", &title);
+    page->SureToQuitTitleText = title;
+    const float y = WindowButtonSize.y / 2 + 2 * theme::Padding;
+    page->Button_ResumeLesson = flatButton(
+        pause, "Button_ResumeLesson", "繼續", theme::MainColor1, {0.5f, 0}, WindowButtonSize,
+        {-WindowButtonSize.x / 2 - theme::Padding, y}, theme::FontBody);
+    page->Button_CloseLesson =
+        flatButton(pause, "Button_CloseLesson", "離開", theme::MainColor2, {0.5f, 0},
+                   WindowButtonSize, {WindowButtonSize.x / 2 + theme::Padding, y}, theme::FontBody);
+    page->Window_PauseLessonWindow = pause->parent();
+    page->Window_PauseLessonWindowCG = group(pause->parent());
+
+    Object* over =
+        window(root, "Window_OverWindow", "星星用完了", "別灰心，再挑戰一次吧！", nullptr);
+    page->Button_CloseLesson3 = flatButton(over, "Button_CloseLesson3", "離開", theme::MainColor2,
+                                           {0.5f, 0}, WindowButtonSize, {0, y}, theme::FontBody);
+    page->Window_OverWindow = over->parent();
+    page->Window_OverWindowCG = group(over->parent());
+}
+
+std::unique_ptr<Object> buildOneLesson() {
+    auto root = Object::createDetached("PagePrefab_OneLesson");
+    engine::RectTransform::of(*root).stretchToParent();
+    shape(root.get(), theme::Background);
+    auto* page = root->addComponent<Page_OneLesson>();
+
+    Object* panels = fill(root.get(), "Panels");
+    buildStudyList(panels, page);
+    buildQuizPanel(panels, page);
+    buildAssistant(root.get(), page);
+    buildToolBar(root.get(), page);
+    buildProgress(root.get(), page);
+    buildCorrectSignTop(root.get(), page);
+    buildWindows(root.get(), page);
+    return root;
+}
+
+}  // namespace
+
+void register_PagePrefab_OneLesson() {
+    engine::ResourceCatalog::registerBuilder("PagePrefab_OneLesson", buildOneLesson);
+}

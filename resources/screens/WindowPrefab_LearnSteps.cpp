@@ -1,0 +1,138 @@
+// The how-to-learn window: a bottom sheet with three pages (study the list, take the quiz,
+// review and finish) in a snap view, and the previous, next and done buttons under them.
+
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ResourceCatalog.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Mask.hpp"
+#include "engine/ui/PagedScrollView.hpp"
+#include "learning/Window_HowToLearn.hpp"
+#include "resources/screens/OneLessonQuizPanels.hpp"
+#include "resources/screens/ScreenBuild.hpp"
+#include "screens/HalfWindowScript.hpp"
+
+void register_WindowPrefab_LearnSteps();
+
+namespace {
+
+namespace theme = screens::theme;
+using engine::Object;
+using engine::Vec2;
+using lesson_build::flatButton;
+using Shape = engine::Image::Shape;
+using namespace screen_build;
+
+constexpr float SheetHeight = 1250;
+constexpr float PageViewHeight = 820;
+constexpr Vec2 PictureSize{420, 420};
+constexpr Vec2 NavButtonSize{300, 120};
+constexpr float DotSize = 24;
+
+constexpr engine::Color Grey = theme::rgb(176, 186, 190);
+
+struct Step {
+    const char* title;
+    const char* text;
+    engine::Color colour;
+    const char* mark;
+};
+
+constexpr Step Steps[] = {
+    {"1 先看單字", "聽聽每個單字的發音，也可以打開「自動播放」一個一個聽。", theme::MainColor1,
+     "聽"},
+    {"2 開始測驗", "選出正確的意思、聽音選義、拼出缺少的字母。答錯三次就要重來喔！",
+     theme::MainColor2, "選"},
+    {"3 複習完成", "看看答錯的單字，按下「完成」就能拿到星星和金幣！", theme::MainColor3, "讚"},
+};
+
+void buildPage(Object* content, int k, float left, float right) {
+    const Step& step = Steps[k];
+    Object* page = element(content, "Page" + std::to_string(k), {left, 0}, {right, 1});
+    Object* picture = element(page, "Picture", {0.5f, 1}, {0.5f, 1}, PictureSize,
+                              {0, -PictureSize.y / 2 - theme::Padding});
+    shape(picture, step.colour, Shape::RoundedRectangle);
+    label(fill(picture, "Mark"), step.mark, theme::FontTitle * 2, theme::TextOnColor);
+    label(element(page, "Title", {0, 0}, {1, 0}, {-4 * theme::Padding, 100}, {0, 300}), step.title,
+          theme::FontHeading, theme::Text);
+    auto* text = label(element(page, "Text", {0, 0}, {1, 0}, {-6 * theme::Padding, 200}, {0, 140}),
+                       step.text, theme::FontBody, theme::TextSecondary);
+    text->setWrap(true);
+}
+
+std::unique_ptr<Object> buildLearnSteps() {
+    auto root = Object::createDetached("WindowPrefab_LearnSteps");
+    engine::RectTransform::of(*root).stretchToParent();
+    auto* sheetWindow = root->addComponent<HalfWindowScript>();
+    sheetWindow->CG = group(root.get());
+    Object* dim = fill(root.get(), "Background");
+    sheetWindow->backgroundImage = shape(dim, theme::Black);
+
+    Object* sheet = element(root.get(), "HalfWindowTrans", {0, 0}, {1, 0}, {0, SheetHeight},
+                            {0, SheetHeight / 2});
+    shape(sheet, theme::Surface, Shape::RoundedRectangle);
+    sheetWindow->HalfWindowTrans = sheet;
+    label(element(sheet, "Title", {0, 1}, {1, 1}, {-2 * theme::Padding, 110}, {0, -80}), "學習步驟",
+          theme::FontHeading, theme::Text);
+
+    auto* how = root->addComponent<Window_HowToLearn>();
+    how->totalPage = static_cast<int>(std::size(Steps));
+
+    Object* view = element(sheet, "horizontalSS", {0, 1}, {1, 1}, {0, PageViewHeight},
+                           {0, -150 - PageViewHeight / 2});
+    shape(view, theme::Clear);  // takes the swipes between the pictures
+    view->addComponent<engine::RectMask>()->showMaskGraphic = false;
+    auto* pager = view->addComponent<engine::PagedScrollView>();
+    const auto pages = static_cast<float>(how->totalPage);
+    Object* content = element(view, "Content", {0, 0}, {pages, 1});
+    auto& contentRect = engine::RectTransform::of(*content);
+    contentRect.setPivot({0, 0.5f});
+    contentRect.setAnchoredPosition({0, 0});
+    pager->content = &contentRect;
+    for (int k = 0; k < how->totalPage; ++k) {
+        buildPage(content, k, static_cast<float>(k) / pages, static_cast<float>(k + 1) / pages);
+    }
+    how->horizontalSS = pager;
+
+    const float y = NavButtonSize.y / 2 + 3 * theme::Padding;
+    const Vec2 leftAt{NavButtonSize.x / 2 + 2 * theme::Padding, y};
+    const Vec2 rightAt{-NavButtonSize.x / 2 - 2 * theme::Padding, y};
+    how->Button_PrevPage = flatButton(sheet, "Button_PrevPage", "上一頁", theme::MainColor4, {0, 0},
+                                      NavButtonSize, leftAt, theme::FontBody);
+    Object* grey = element(sheet, "Button_PrevPage_Grey_GO", {0, 0}, {0, 0}, NavButtonSize, leftAt);
+    shape(grey, Grey, Shape::RoundedRectangle);
+    label(fill(grey, "Text"), "上一頁", theme::FontBody, theme::TextOnColor);
+    how->Button_PrevPage_Grey_GO = grey;
+    how->Button_NextPage = flatButton(sheet, "Button_NextPage", "下一頁", theme::MainColor1, {1, 0},
+                                      NavButtonSize, rightAt, theme::FontBody);
+    how->Button_Done = flatButton(sheet, "Button_Done", "開始學習", theme::MainColor2, {1, 0},
+                                  NavButtonSize, rightAt, theme::FontBody);
+    sheetWindow->closeWindowButtons.emplace_back(how->Button_Done);
+
+    // Dots under the pages; the one of the page shown is coloured.
+    Object* dots = element(sheet, "Dots", {0.5f, 0}, {0.5f, 0}, {DotSize * 5, DotSize}, {0, y});
+    std::vector<engine::Handle<engine::Image>> marks;
+    for (int k = 0; k < how->totalPage; ++k) {
+        Object* dot = element(dots, "Dot", {0.5f, 0.5f}, {0.5f, 0.5f}, {DotSize, DotSize},
+                              {(static_cast<float>(k) - (pages - 1) / 2) * 2 * DotSize, 0});
+        marks.emplace_back(shape(dot, k == 0 ? theme::MainColor1 : theme::Divider, Shape::Ellipse));
+    }
+    pager->onPageChanged.add([marks](int page) {
+        for (size_t k = 0; k < marks.size(); ++k) {
+            if (marks[k]) {
+                marks[k]->setColor(static_cast<int>(k) == page ? theme::MainColor1
+                                                               : theme::Divider);
+            }
+        }
+    });
+    return root;
+}
+
+}  // namespace
+
+void register_WindowPrefab_LearnSteps() {
+    engine::ResourceCatalog::registerBuilder("WindowPrefab_LearnSteps", buildLearnSteps);
+}
