@@ -165,6 +165,13 @@ void Page_OneLesson::ShowQuestion(const LessonQuiz::Question& q) {
         CorrectAnimRound->setLocalScale({0, 0, 1});
         CorrectAnimRound->setActive(false);
     }
+    // The sweep of the last right answer would otherwise still colour the new correct button.
+    if (CorrectAnimSweep) {
+        Tweens::kill(CorrectAnimSweep.get());
+        Tweens::kill(&CorrectAnimSweep->object());
+        CorrectAnimSweep->setAlpha(0);
+        CorrectAnimSweep->object().setLocalScale({0, 0, 1});
+    }
     show(NextQuestionButton, true);
     PressFeedback::TimerOn(&object(), NextButtonHideDelay)->onComplete(WhileAlive(this, [this] {
         // An answer given meanwhile has shown the button for good.

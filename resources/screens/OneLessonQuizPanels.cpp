@@ -109,11 +109,13 @@ void buildMeaningQuestion(Object* area, Page_OneLesson* page) {
 void buildListeningQuestion(Object* area, Page_OneLesson* page) {
     Object* panel = fill(area, "soundQuestionGO");
     page->soundQuestionGO = panel;
-    page->soundButton_Sound =
-        word_parts::speaker(panel, "soundButton_Sound", {0.5f, 0.5f}, {0, 0}, BigSpeakerSide);
+    // The speaker sits a little high, so that the hint under it stays on the card.
+    page->soundButton_Sound = word_parts::speaker(panel, "soundButton_Sound", {0.5f, 0.5f},
+                                                  {0, BigSpeakerSide / 4}, BigSpeakerSide);
     page->check_Multiple_Script_sound =
         word_parts::mark(panel, "check_Multiple_Script_sound", {0.5f, 0.5f}, MarkAt, MarkSide);
-    label(element(panel, "Hint", {0.5f, 0.5f}, {0.5f, 0.5f}, {760, 70}, {0, -BigSpeakerSide}),
+    label(element(panel, "Hint", {0.5f, 0.5f}, {0.5f, 0.5f}, {760, 70},
+                  {0, -BigSpeakerSide / 2 - 20}),
           "聽聽看，選出正確的意思", theme::FontBody, theme::TextSecondary);
 }
 

@@ -110,8 +110,13 @@ void buildToolBar(Object* root, Page_OneLesson* page) {
     page->Button_OpenLessonPauseWindow = pause;
     page->PauseGameButtonRectTrans = &engine::RectTransform::of(pause->object());
 
-    auto* title = label(element(row, "titleUGUI", {0.5f, 0.5f}, {0.5f, 0.5f}, {460, 100}), "",
-                        theme::FontHeading, theme::Text);
+    // The title takes the room between the left button and the stars, shrinking to fit it.
+    const float titleLeft = ToolButtonWidth + 2 * theme::Padding;
+    const float titleRight = ToggleSize.x + 3 * theme::Padding + 3 * StarSpacing;
+    auto* title =
+        label(element(row, "titleUGUI", {0, 0.5f}, {1, 0.5f}, {-(titleLeft + titleRight), 100},
+                      {(titleLeft - titleRight) / 2, 0}),
+              "", theme::FontHeading, theme::Text);
     title->setAutoSize(true, theme::FontSmall);
     page->titleUGUI = title;
 

@@ -15,6 +15,9 @@ void registerAllScreens() {
     register_PagePrefab_PassCourse();
     register_PagePrefab_OneLesson();
     register_WindowPrefab_LearnSteps();
+    register_PagePrefab_CourseList();
+    register_WindowPrefab_LessonType();
+    register_WindowPrefab_NeedToPass();
 }
 
 void loadTitleScreen() {

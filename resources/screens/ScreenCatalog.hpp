@@ -17,3 +17,6 @@ void register_CoverPrefab_WordDetail();
 void register_PagePrefab_PassCourse();
 void register_PagePrefab_OneLesson();
 void register_WindowPrefab_LearnSteps();
+void register_PagePrefab_CourseList();
+void register_WindowPrefab_LessonType();
+void register_WindowPrefab_NeedToPass();

@@ -411,6 +411,8 @@ TEST(LessonPage, DontKnowRevealsWithoutRecordOrStarAndRightAnswersMoveTheProgres
     EXPECT_FLOAT_EQ(page->ProgressBar1->localScale().x, 0.4f);
     EXPECT_TRUE(page->quiz()->isCorrectDoFlag());
     EXPECT_FALSE(shown(page->Cover_Question));
+    EXPECT_FLOAT_EQ(page->CorrectAnimSweep->color().a, 0)
+        << "the new question does not give its answer away";
 }
 
 TEST(LessonPage, SpellingLettersFillTheGapsAndAWrongLetterTakesAStarWithoutAWrongChoice) {

@@ -1,0 +1,159 @@
+// The course list page: a title bar with the book's name, the back and word-list buttons, the
+// scrolling grid of course buttons in two blocks, the pass feedback over the buttons, the
+// book-completed information and the cover that hides the page while it builds.
+
+#include <memory>
+#include <string>
+
+#include "engine/ResourceCatalog.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/ContentSizeFitter.hpp"
+#include "engine/ui/GridLayoutGroup.hpp"
+#include "engine/ui/Mask.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/VerticalLayoutGroup.hpp"
+#include "learning/Item_CourseListBlock.hpp"
+#include "learning/Page_CourseList.hpp"
+#include "learning/Pass_New_Script.hpp"
+#include "learning/Pass_Old_Script.hpp"
+#include "learning/Window_PassInfo.hpp"
+#include "resources/screens/PassFeedbackBuild.hpp"
+#include "resources/screens/ScreenBuild.hpp"
+#include "screens/Button3Script.hpp"
+#include "screens/UIController.hpp"
+
+void register_PagePrefab_CourseList();
+void register_ItemPrefab_CourseButton();
+void register_ItemPrefab_CourseEmpty();
+
+namespace {
+
+namespace theme = screens::theme;
+using engine::Object;
+using engine::Vec2;
+using Shape = engine::Image::Shape;
+using namespace screen_build;
+
+constexpr float ToolBarHeight = 150;
+constexpr Vec2 ToolButtonSize{200, 100};
+constexpr Vec2 TitleSize{600, 100};
+constexpr float GridTop = 60;
+// Room under the last row, so that the last screenful can rise to where the scroll puts it.
+constexpr float GridBottom = 400;
+constexpr float BlockGap = 46.66666f;
+// The phone's grid until the device class says otherwise.
+constexpr float Cell = 240;
+constexpr float CellSpacing = 46.66666f;
+constexpr int PerRow = 4;
+constexpr float ButtonPress = 0.92f;
+
+float topMargin() {
+    return UIController::me ? UIController::me->TopDistance : 0;
+}
+
+float sideMargin() {
+    return UIController::me ? UIController::me->SideDistance : 0;
+}
+
+float downMargin() {
+    return UIController::me ? UIController::me->DownDistance : 0;
+}
+
+/// A flat button with a press feedback and a Chinese label, as the hub's tool bars have them.
+engine::Button* toolButton(Object* bar, const std::string& name, const std::string& text,
+                           engine::Color colour, float anchorX, float x) {
+    Object* o = element(bar, name, {anchorX, 0.5f}, {anchorX, 0.5f}, ToolButtonSize, {x, 0});
+    auto* image = shape(o, colour, Shape::RoundedRectangle);
+    auto* feedback = o->addComponent<Button3Script>();
+    feedback->BaseImage_Image = image;
+    feedback->color_normal = colour;
+    feedback->scale = ButtonPress;
+    auto* button = o->addComponent<engine::Button>();
+    label(fill(o, "Text"), text, theme::FontBody, theme::TextOnColor);
+    return button;
+}
+
+void buildToolBar(Object* root, Page_CourseList* page) {
+    Object* bar = element(root, "ToolBar", {0, 1}, {1, 1}, {-2 * sideMargin(), ToolBarHeight},
+                          {0, -topMargin() - ToolBarHeight / 2});
+    const float inset = ToolButtonSize.x / 2 + theme::Padding;
+    page->closeButtons.emplace_back(
+        toolButton(bar, "CloseButton", "返回", theme::MainColor1, 0, inset));
+    page->openPageButton_WordList =
+        toolButton(bar, "openPageButton_WordList", "單字表", theme::MainColor4, 1, -inset);
+    auto* title = label(element(bar, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, TitleSize), "",
+                        theme::FontHeading, theme::Text);
+    title->setAutoSize(true, theme::FontSmall);
+    page->titleUGUI = title;
+}
+
+/// A grid block, sized by its rows; its buttons come when the page starts.
+Item_CourseListBlock* block(Object* content, const std::string& name) {
+    Object* o = element(content, name, {0, 1}, {1, 1}, {0, Cell});
+    engine::RectTransform::of(*o).setPivot({0.5f, 1});
+    auto* grid = o->addComponent<engine::GridLayoutGroup>();
+    grid->cellSize = {Cell, Cell};
+    grid->spacing = {CellSpacing, CellSpacing};
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = PerRow;
+    grid->childAlignment = engine::ChildAlignment::UpperCenter;
+    auto* item = o->addComponent<Item_CourseListBlock>();
+    item->GL = grid;
+    item->GL_Trans = o;
+    return item;
+}
+
+void buildGrid(Object* root, Page_CourseList* page) {
+    const float top = topMargin() + ToolBarHeight;
+    Object* view = element(root, "CourseScroll", {0, 0}, {1, 1}, {0, -top - downMargin()},
+                           {0, (downMargin() - top) / 2});
+    shape(view, theme::Clear);  // takes the drags between the buttons
+    view->addComponent<engine::RectMask>()->showMaskGraphic = false;
+    auto* scroll = view->addComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+
+    Object* content = element(view, "ScrollContent", {0, 1}, {1, 1});
+    auto& contentRect = engine::RectTransform::of(*content);
+    contentRect.setPivot({0.5f, 1});
+    contentRect.setAnchoredPosition({0, 0});
+    auto* column = content->addComponent<engine::VerticalLayoutGroup>();
+    column->padding = {0, 0, GridTop, GridBottom};
+    column->spacing = BlockGap;
+    column->childControlWidth = true;
+    column->childControlHeight = true;
+    auto* fitter = content->addComponent<engine::ContentSizeFitter>();
+    fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = &contentRect;
+    page->ScrollContent_RectTrans = &contentRect;
+
+    page->courseListBlockVUp = block(content, "courseListBlockVUp");
+    page->courseListBlockVDown = block(content, "courseListBlockVDown");
+    // Over the buttons, moving with them.
+    page->Pass_New_GO = &pass_feedback::buildPassNew(content, {Cell, Cell})->object();
+    page->Pass_Old_GO = &pass_feedback::buildPassOld(content, {Cell, Cell})->object();
+}
+
+std::unique_ptr<Object> buildCourseList() {
+    auto root = Object::createDetached("PagePrefab_CourseList");
+    engine::RectTransform::of(*root).stretchToParent();
+    shape(root.get(), theme::Background);
+    auto* page = root->addComponent<Page_CourseList>();
+
+    buildGrid(root.get(), page);
+    buildToolBar(root.get(), page);
+    page->Window_PassInfo_Script = pass_feedback::buildPassInfo(root.get());
+
+    Object* cover = fill(root.get(), "loadingCover");
+    shape(cover, theme::Background);
+    page->loadingCoverCG = group(cover);
+    return root;
+}
+
+}  // namespace
+
+void register_PagePrefab_CourseList() {
+    // The page copies these into its grid.
+    register_ItemPrefab_CourseButton();
+    register_ItemPrefab_CourseEmpty();
+    engine::ResourceCatalog::registerBuilder("PagePrefab_CourseList", buildCourseList);
+}

@@ -1,0 +1,70 @@
+// The notice for a locked course: a short bottom sheet saying that the earlier courses must be
+// passed first, closed by its button.
+
+#include <memory>
+
+#include "engine/ResourceCatalog.hpp"
+#include "engine/ui/Button.hpp"
+#include "resources/screens/ScreenBuild.hpp"
+#include "screens/Button3Script.hpp"
+#include "screens/HalfWindowScript.hpp"
+
+void register_WindowPrefab_NeedToPass();
+
+namespace {
+
+namespace theme = screens::theme;
+using engine::Object;
+using engine::Vec2;
+using Shape = engine::Image::Shape;
+using namespace screen_build;
+
+constexpr float SheetHeight = 720;
+constexpr float LockSize = 140;
+constexpr Vec2 ButtonSize{420, 130};
+constexpr float ButtonPress = 0.92f;
+
+constexpr engine::Color Grey = theme::rgb(176, 186, 190);
+
+std::unique_ptr<Object> buildNeedToPass() {
+    auto root = Object::createDetached("WindowPrefab_NeedToPass");
+    engine::RectTransform::of(*root).stretchToParent();
+    auto* sheetWindow = root->addComponent<HalfWindowScript>();
+    sheetWindow->CG = group(root.get());
+    sheetWindow->backgroundImage = shape(fill(root.get(), "Background"), theme::Black);
+
+    Object* sheet = element(root.get(), "HalfWindowTrans", {0, 0}, {1, 0}, {0, SheetHeight},
+                            {0, SheetHeight / 2});
+    shape(sheet, theme::Surface, Shape::RoundedRectangle);
+    sheetWindow->HalfWindowTrans = sheet;
+
+    Object* lock = element(sheet, "Lock", {0.5f, 1}, {0.5f, 1}, {LockSize, LockSize},
+                           {0, -LockSize / 2 - 2 * theme::Padding});
+    shape(lock, Grey, Shape::Ellipse);
+    label(fill(lock, "Mark"), "鎖", theme::FontHeading, theme::TextOnColor);
+    label(element(sheet, "Title", {0, 1}, {1, 1}, {-4 * theme::Padding, 90},
+                  {0, -LockSize - 4 * theme::Padding - 45}),
+          "這一課還沒解鎖", theme::FontHeading, theme::Text);
+    auto* text =
+        label(element(sheet, "Text", {0, 1}, {1, 1}, {-6 * theme::Padding, 120},
+                      {0, -LockSize - 4 * theme::Padding - 170}),
+              "請先通過前面的課程，才能學習這一課喔！", theme::FontBody, theme::TextSecondary);
+    text->setWrap(true);
+
+    Object* ok = element(sheet, "CloseButton", {0.5f, 0}, {0.5f, 0}, ButtonSize,
+                         {0, ButtonSize.y / 2 + 3 * theme::Padding});
+    auto* image = shape(ok, theme::MainColor1, Shape::RoundedRectangle);
+    auto* feedback = ok->addComponent<Button3Script>();
+    feedback->BaseImage_Image = image;
+    feedback->color_normal = theme::MainColor1;
+    feedback->scale = ButtonPress;
+    label(fill(ok, "Text"), "知道了", theme::FontHeading, theme::TextOnColor);
+    sheetWindow->closeWindowButtons.emplace_back(ok->addComponent<engine::Button>());
+    return root;
+}
+
+}  // namespace
+
+void register_WindowPrefab_NeedToPass() {
+    engine::ResourceCatalog::registerBuilder("WindowPrefab_NeedToPass", buildNeedToPass);
+}
