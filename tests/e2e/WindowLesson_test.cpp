@@ -1,0 +1,85 @@
+// The quiz of a lesson drawn in the real window under a virtual X display: a meaning, a listening
+// and a spelling question, each saved as a PNG in the test output folder. The lesson is played
+// headless up to each question; the window then draws a few frames of it.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/WindowLoop.hpp"
+#include "engine/audio/AudioService.hpp"
+#include "learning/LessonQuiz.hpp"
+#include "learning/Page_OneLesson.hpp"
+#include "tests/e2e/LessonDriver.hpp"
+#include "tests/e2e/Screenshots.hpp"
+#include "tests/support/VirtualDisplay.hpp"
+
+namespace {
+
+using namespace e2e_testing;
+
+// Enough frames for the window to open and draw the settled question.
+constexpr long kDrawFrames = 20;
+
+class WindowLesson : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!testing_support::onPath("Xvfb")) {
+            GTEST_SKIP() << "Xvfb is not installed";
+        }
+        ASSERT_TRUE(display_.start()) << "Xvfb did not start";
+        setenv("DISPLAY", display_.name().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    void TearDown() override {
+        unsetenv("QUILLMERE_SCREENSHOT");
+        engine::AudioService::setHeadless(true);
+    }
+
+    testing_support::VirtualDisplay display_;
+};
+
+TEST_F(WindowLesson, DrawsAMeaningAListeningAndASpellingQuestion) {
+    LessonDriver learner;
+    learner.openCourseList();
+    ASSERT_FALSE(HasFatalFailure());
+    Page_OneLesson* lesson = learner.openFirstLesson(true, true, true);
+    ASSERT_NE(lesson, nullptr);
+    learner.startQuiz(*lesson);
+    ASSERT_EQ(lesson->step(), Page_OneLesson::Step::Quiz);
+
+    const auto folder = testOutputDir();
+    std::vector<std::pair<int, std::string>> wanted{{LessonQuiz::Type_Meaning, "meaning"},
+                                                    {LessonQuiz::Type_Listening, "listening"},
+                                                    {LessonQuiz::Type_Spelling, "spelling"}};
+    std::vector<Picture> shots;
+    for (const auto& [kind, name] : wanted) {
+        for (int guard = 0; lesson->quiz()->current().type != kind && guard < 40; ++guard) {
+            learner.answerRight(*lesson);
+            ASSERT_EQ(lesson->step(), Page_OneLesson::Step::Quiz) << "no " << name << " question";
+        }
+        const auto path = folder / ("lesson_" + name + "_question.png");
+        std::filesystem::remove(path);
+        setenv("QUILLMERE_SCREENSHOT", path.c_str(), 1);
+        ASSERT_EQ(engine::WindowLoop::run(kDrawFrames), 0);
+        Picture shot = loadPicture(path);
+        ASSERT_TRUE(shot) << "no screenshot of the " << name << " question";
+        EXPECT_GT(shareOffBackdrop(*shot), 0.05) << "the " << name << " question is drawn";
+        shots.push_back(std::move(shot));
+    }
+    for (size_t i = 1; i < shots.size(); ++i) {
+        if (shots[i]->w == shots[0]->w && shots[i]->h == shots[0]->h) {
+            EXPECT_GT(shareDiffering(*shots[0], *shots[i]), 0.01)
+                << wanted[i].second << " looks like " << wanted[0].second;
+        }
+    }
+}
+
+}  // namespace
