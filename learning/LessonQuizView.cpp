@@ -24,6 +24,7 @@
 #include "screens/Button1Script.hpp"
 #include "screens/Button_Sound.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/ScreenParts.hpp"
 #include "screens/UIController.hpp"
 
 using engine::Ease;
@@ -33,6 +34,10 @@ using Outcome = LessonQuiz::Outcome;
 using PressFeedback::WhileAlive;
 
 namespace {
+
+using screen_parts::objectOf;
+using screen_parts::setActive;
+using screen_parts::setShown;
 
 constexpr float NextButtonHideDelay = 0.1f;
 constexpr float AssistantSlideDelay = 0.3f;
@@ -63,26 +68,6 @@ constexpr float ShakeX[] = {40, -45, 30, -30, 20, -20, 0};
 constexpr int MotionAsking = 0;
 constexpr int MotionWrongA = 11;
 constexpr int MotionWrongB = 12;
-
-void setActive(engine::Object* o, bool active) {
-    if (o != nullptr) {
-        o->setActive(active);
-    }
-}
-
-template <class T>
-engine::Object* objectOf(const engine::Handle<T>& part) {
-    if constexpr (std::is_same_v<T, engine::Object>) {
-        return part.get();
-    } else {
-        return part ? &part->object() : nullptr;
-    }
-}
-
-template <class T>
-void show(const engine::Handle<T>& part, bool shown) {
-    setActive(objectOf(part), shown);
-}
 
 void setAlpha(const engine::Handle<engine::Label>& label, float alpha) {
     if (label) {
@@ -172,11 +157,11 @@ void Page_OneLesson::ShowQuestion(const LessonQuiz::Question& q) {
         CorrectAnimSweep->setAlpha(0);
         CorrectAnimSweep->object().setLocalScale({0, 0, 1});
     }
-    show(NextQuestionButton, true);
+    setShown(NextQuestionButton, true);
     PressFeedback::TimerOn(&object(), NextButtonHideDelay)->onComplete(WhileAlive(this, [this] {
         // An answer given meanwhile has shown the button for good.
         if (quiz_ && quiz_->isCorrectDoFlag()) {
-            show(NextQuestionButton, false);
+            setShown(NextQuestionButton, false);
         }
     }));
     SetMotion(MotionAsking);
@@ -190,7 +175,7 @@ void Page_OneLesson::ShowQuestion(const LessonQuiz::Question& q) {
     }
     for (const auto& panel : {meaningQuestionGO, soundQuestionGO, spellingQuestionGO,
                               soundmeaningAnswerGO, spellingAnswerGO}) {
-        show(panel, false);
+        setShown(panel, false);
     }
 
     if (q.type == LessonQuiz::Type_Spelling) {
@@ -199,7 +184,7 @@ void Page_OneLesson::ShowQuestion(const LessonQuiz::Question& q) {
         ShowChoiceQuestion(q);
     }
 
-    show(WantToLearnButton, true);
+    setShown(WantToLearnButton, true);
     if (AssistantTrans) {
         Tweens::moveLocalX(AssistantTrans.get(), AssistantAskingX, AssistantSlideSeconds)
             ->setDelay(AssistantSlideDelay)
@@ -234,7 +219,7 @@ void Page_OneLesson::ShowChoiceQuestion(const LessonQuiz::Question& q) {
             meaningButton_Sound->SetSound(word.audio, -1);
         }
         PressSpeakerLater(meaningButton_Sound, false);
-        show(meaningQuestionGO, true);
+        setShown(meaningQuestionGO, true);
     } else {
         if (check_Multiple_Script_sound) {
             check_Multiple_Script_sound->Init(q.word);
@@ -243,9 +228,9 @@ void Page_OneLesson::ShowChoiceQuestion(const LessonQuiz::Question& q) {
             soundButton_Sound->SetSound(word.audio, -1);
         }
         PressSpeakerLater(soundButton_Sound, true);
-        show(soundQuestionGO, true);
+        setShown(soundQuestionGO, true);
     }
-    show(soundmeaningAnswerGO, true);
+    setShown(soundmeaningAnswerGO, true);
 
     setText(Text_Correct, q.correctText);
     setText(Text_Wrong1, q.wrongTexts[0]);
@@ -263,7 +248,7 @@ void Page_OneLesson::ShowChoiceQuestion(const LessonQuiz::Question& q) {
         }
     }
     for (const auto& sign : {CorrectSign, WrongSign1, WrongSign2}) {
-        show(sign, false);
+        setShown(sign, false);
     }
 }
 
@@ -280,8 +265,8 @@ void Page_OneLesson::ShowSpellingQuestion(const LessonQuiz::Question& q) {
         spellingButton_Sound->SetSound(q.word->audio, -1);
     }
     PressSpeakerLater(spellingButton_Sound, false);
-    show(spellingQuestionGO, true);
-    show(spellingAnswerGO, true);
+    setShown(spellingQuestionGO, true);
+    setShown(spellingAnswerGO, true);
     setText(Text_SpellingHint, q.spellingHint);
 
     const auto& letters = spelling.wordArray();
@@ -327,7 +312,7 @@ void Page_OneLesson::ShowSpellingQuestion(const LessonQuiz::Question& q) {
         Tweens::killTree(button.get());
         button->setActive(true);
         if (j < Char_AnswerGrey_GO.size()) {
-            show(Char_AnswerGrey_GO[j], false);
+            setShown(Char_AnswerGrey_GO[j], false);
         }
         if (j < Char_AnswerButton_Text.size()) {
             setText(Char_AnswerButton_Text[j], spelling.buttonCharArray()[j]);
@@ -423,10 +408,10 @@ void Page_OneLesson::SpellCharButtonDo(int j) {
         }
         const auto jj = static_cast<size_t>(j);
         if (jj < Char_AnswerButton_GO.size()) {
-            show(Char_AnswerButton_GO[jj], false);
+            setShown(Char_AnswerButton_GO[jj], false);
         }
         if (jj < Char_AnswerGrey_GO.size()) {
-            show(Char_AnswerGrey_GO[jj], true);
+            setShown(Char_AnswerGrey_GO[jj], true);
         }
     }
     ShowOutcome(outcome);
@@ -443,8 +428,8 @@ void Page_OneLesson::ShowOutcome(Outcome outcome) {
             WrongDo(outcome == Outcome::Failed);
             break;
         case Outcome::Revealed:
-            show(WantToLearnButton, false);
-            show(NextQuestionButton, true);
+            setShown(WantToLearnButton, false);
+            setShown(NextQuestionButton, true);
             if (NextQuestionButton) {
                 if (auto* look = NextQuestionButton->object().getComponent<Button1Script>()) {
                     look->DownToUp();
@@ -455,7 +440,7 @@ void Page_OneLesson::ShowOutcome(Outcome outcome) {
             RevealAnswer();
             showCover(Cover_AnswerButtons);
             PressFeedback::TimerOn(&object(), WantToLearnCoverSeconds)
-                ->onComplete(WhileAlive(this, [this] { show(Cover_AnswerButtons, false); }));
+                ->onComplete(WhileAlive(this, [this] { setShown(Cover_AnswerButtons, false); }));
             RevealSpelling();
             break;
         case Outcome::Next:
@@ -470,7 +455,7 @@ void Page_OneLesson::ShowOutcome(Outcome outcome) {
 void Page_OneLesson::CorrectDo(bool completed) {
     const float r = engine::Random::range(0.0f, 3.0f);
     SetMotion(r < 1 ? 1 : r < 2.25f ? 2 : 3);
-    show(correctSignTop, true);
+    setShown(correctSignTop, true);
     playEffect("correct5");
 
     showCover(Cover_Question);
@@ -479,7 +464,7 @@ void Page_OneLesson::CorrectDo(bool completed) {
     if (Text_Correct) {
         Text_Correct->setColor({1, 1, 1, GameManager::isDarkMode ? DarkTextAlpha : 1.0f});
     }
-    show(CorrectSign, true);
+    setShown(CorrectSign, true);
     SetAnswerTextsAlpha(DimmedWrongAlpha);
     setAlpha(Text_WantToLearn, DimmedWantToLearnAlpha);
     if (Icon_WantToLearn) {
@@ -503,7 +488,7 @@ void Page_OneLesson::NextQuestionAfterRight() {
     if (Cover_Question) {
         UiTweens::fade(Cover_Question.get(), 1, RightCoverSeconds);
     }
-    show(CorrectSign, false);
+    setShown(CorrectSign, false);
     const auto bringNext = [this] {
         SetQuestionAnswers();
         setColor(CorrectButton_B1Script, Button1Script::ColorNormal);
@@ -514,7 +499,7 @@ void Page_OneLesson::NextQuestionAfterRight() {
         for (const auto& cover : {Cover_Question, Cover_AnswerButtons}) {
             if (cover) {
                 UiTweens::fade(cover.get(), 0, RightCoverSeconds)->onComplete([cover] {
-                    show(cover, false);
+                    setShown(cover, false);
                 });
             }
         }
@@ -533,23 +518,23 @@ void Page_OneLesson::OnNextShown() {
     if (Cover_Question) {
         UiTweens::fade(Cover_Question.get(), 1, NextCoverSeconds);
     }
-    show(CorrectSign, false);
+    setShown(CorrectSign, false);
     const auto showNext = [this] {
         ShowQuestion(quiz_->current());
         for (const auto& look :
              {CorrectButton_B1Script, WrongButton1_B1Script, WrongButton2_B1Script}) {
             setColor(look, Button1Script::ColorNormal);
         }
-        show(WantToLearnButton, true);
+        setShown(WantToLearnButton, true);
         if (Cover_Question) {
             UiTweens::fade(Cover_Question.get(), 0, NextCoverSeconds);
         }
-        show(NextQuestionButton, false);
+        setShown(NextQuestionButton, false);
         if (Cover_AnswerButtons) {
             UiTweens::fade(Cover_AnswerButtons.get(), 0, NextCoverSeconds)
                 ->onComplete(WhileAlive(this, [this] {
-                    show(Cover_Question, false);
-                    show(Cover_AnswerButtons, false);
+                    setShown(Cover_Question, false);
+                    setShown(Cover_AnswerButtons, false);
                 }));
         }
     };
@@ -566,16 +551,16 @@ void Page_OneLesson::WrongDo(bool failed) {
     playEffect("wrong5");
     UIController::Vibrate("Failure");
 
-    show(WantToLearnButton, false);
-    show(NextQuestionButton, true);
+    setShown(WantToLearnButton, false);
+    setShown(NextQuestionButton, true);
     SetAnswerTextsAlpha(DimmedWrongAlpha);
     RevealAnswer();
     SetWrongButtonsEnabled(false);
     // A wrong letter has no wrong choice of its own to show.
     const int tapped = quiz_->theWrongButton();
     if (tapped == 1 || tapped == 2) {
-        show(tapped == 1 ? WrongSign1 : WrongSign2, true);
-        show(tapped == 1 ? WrongButton1 : WrongButton2, true);
+        setShown(tapped == 1 ? WrongSign1 : WrongSign2, true);
+        setShown(tapped == 1 ? WrongButton1 : WrongButton2, true);
     }
     DecreaseStar();
     if (failed) {
@@ -592,7 +577,7 @@ void Page_OneLesson::RevealAnswer() {
     if (Text_Correct) {
         Text_Correct->setColor({1, 1, 1, GameManager::isDarkMode ? DarkTextAlpha : 1.0f});
     }
-    show(CorrectSign, true);
+    setShown(CorrectSign, true);
 }
 
 void Page_OneLesson::RevealSpelling() {
@@ -608,10 +593,10 @@ void Page_OneLesson::RevealSpelling() {
         }
     }
     for (const auto& button : Char_AnswerButton_GO) {
-        show(button, false);
+        setShown(button, false);
     }
     for (const auto& grey : Char_AnswerGrey_GO) {
-        show(grey, false);
+        setShown(grey, false);
     }
     if (SpellHintParentTrans) {
         Tweens::moveLocalY(SpellHintParentTrans.get(), SpellHintRevealY, SpellHintRevealSeconds);
@@ -622,7 +607,7 @@ void Page_OneLesson::DecreaseStar() {
     // The quiz has taken the star: the last one still shown goes.
     const int left = quiz_->num_star();
     if (left >= 0 && left < static_cast<int>(stars.size())) {
-        show(stars[static_cast<size_t>(left)], false);
+        setShown(stars[static_cast<size_t>(left)], false);
     }
 }
 
@@ -638,9 +623,9 @@ void Page_OneLesson::SetProgress() {
             ->setEase(Ease::Linear);
     }
     // Shown again, the explosion replays.
-    show(ProgressExplode, false);
+    setShown(ProgressExplode, false);
     if (quiz_->phase() != LessonQuiz::Phase::Completed) {
-        show(ProgressExplode, true);
+        setShown(ProgressExplode, true);
     }
 }
 

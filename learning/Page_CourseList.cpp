@@ -21,24 +21,16 @@
 #include "learning/Window_PassInfo.hpp"
 #include "learning/courseButtonScript.hpp"
 #include "screens/Page_Index.hpp"
+#include "screens/ScreenParts.hpp"
 #include "screens/UIController.hpp"
 
 namespace {
 
+using screen_parts::bind;
+using screen_parts::setShown;
+
 constexpr int FirstBlockEnd = 4;
 constexpr int ThreeStars = 3;
-
-void bind(const engine::Handle<engine::Button>& button, std::function<void()> action) {
-    if (button) {
-        button->onClick.add(std::move(action));
-    }
-}
-
-void setShown(const engine::Handle<engine::Object>& o, bool shown) {
-    if (o) {
-        o->setActive(shown);
-    }
-}
 
 /// The button of a 0-based index in the open page, or empty.
 engine::Handle<courseButtonScript> buttonAt(int i) {

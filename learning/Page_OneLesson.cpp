@@ -26,6 +26,7 @@
 #include "screens/LoopListView.hpp"
 #include "screens/Page_Index.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/ScreenParts.hpp"
 #include "screens/UIController.hpp"
 
 using engine::Ease;
@@ -34,6 +35,10 @@ using engine::UiTweens;
 using PressFeedback::WhileAlive;
 
 namespace {
+
+using screen_parts::objectOf;
+using screen_parts::setActive;
+using screen_parts::setShown;
 
 constexpr float MusicFadeSeconds = 0.5f;
 constexpr float ToolBarDelay = 0.3f;
@@ -53,26 +58,6 @@ constexpr float AssistantReviewSeconds = 0.3f;
 constexpr float DarkAnswerTextAlpha = 230.0f / 255.0f;
 // The answer buttons' rows on phones, whose screens are narrower for their height.
 constexpr float PhoneButtonX[] = {300, 30, -240, -510};
-
-void setActive(engine::Object* o, bool active) {
-    if (o != nullptr) {
-        o->setActive(active);
-    }
-}
-
-template <class T>
-engine::Object* objectOf(const engine::Handle<T>& part) {
-    if constexpr (std::is_same_v<T, engine::Object>) {
-        return part.get();
-    } else {
-        return part ? &part->object() : nullptr;
-    }
-}
-
-template <class T>
-void show(const engine::Handle<T>& part, bool shown) {
-    setActive(objectOf(part), shown);
-}
 
 void setLocalX(engine::Object* o, float x) {
     if (o != nullptr) {
@@ -130,10 +115,10 @@ void Page_OneLesson::start() {
         }
     }
     if (!closeButtons.empty()) {
-        show(closeButtons.front(), true);
+        setShown(closeButtons.front(), true);
     }
-    show(Step1GO, true);
-    show(Step2GO, true);
+    setShown(Step1GO, true);
+    setShown(Step2GO, true);
 
     LoadWords();
     // The list waits for the page's first layout, so its rows are measured at their real width.
@@ -156,13 +141,13 @@ void Page_OneLesson::start() {
         }
     }
     setLocalX(ProgressRound.get(), ProgressRoundStartX);
-    show(ProgressExplode, false);
+    setShown(ProgressExplode, false);
 
     quizOffered_ = LessonQuiz::IsOffered(questionAnswerList, GameManager::questionType);
     if (quizOffered_) {
-        show(StartStep2GO, true);
-        show(StartStep2NoGO, false);
-        show(NoClassSignGO, false);
+        setShown(StartStep2GO, true);
+        setShown(StartStep2NoGO, false);
+        setShown(NoClassSignGO, false);
     } else {
         ShowNoQuiz();
     }
@@ -214,15 +199,15 @@ void Page_OneLesson::SetUpPanels() {
     ObjectInSceenInfo::getTweener(PanelHideDelay)->onComplete(WhileAlive(this, [this] {
         // A quiz started within the delay keeps its panel.
         if (step_ == Step::StudyList) {
-            show(Step2GO, false);
+            setShown(Step2GO, false);
         }
     }));
 }
 
 void Page_OneLesson::ShowNoQuiz() {
-    show(StartStep2GO, false);
-    show(StartStep2NoGO, true);
-    show(NoClassSignGO, true);
+    setShown(StartStep2GO, false);
+    setShown(StartStep2NoGO, true);
+    setShown(NoClassSignGO, true);
 }
 
 void Page_OneLesson::BindFlowButtons() {
@@ -335,9 +320,9 @@ void Page_OneLesson::StartStep2() {
     }
     SlideToQuiz();
     SetQuestionAnswers();
-    show(Button_OpenLessonPauseWindow, true);
+    setShown(Button_OpenLessonPauseWindow, true);
     if (!closeButtons.empty()) {
-        show(closeButtons.front(), false);
+        setShown(closeButtons.front(), false);
     }
     if (ToolBGImage) {
         UiTweens::color(ToolBGImage.get(), {0, 0, 0, ToolBarAlpha}, ToolBarSeconds)
@@ -350,11 +335,11 @@ void Page_OneLesson::StartStep2() {
 
 void Page_OneLesson::SlideToQuiz() {
     const float w = canvasWidth();
-    show(Step2GO, true);
+    setShown(Step2GO, true);
     if (Step1GO) {
         Tweens::moveLocalX(Step1GO.get(), -w, PanelSlideSeconds)
             ->onComplete(WhileAlive(this, [this, w] {
-                show(Step1GO, false);
+                setShown(Step1GO, false);
                 setLocalX(Step1GO.get(), w);
             }));
     }
@@ -403,11 +388,11 @@ void Page_OneLesson::ShowReviewList() {
         loopListView->jumpTo(0);
         loopListView->TovoRefreshAllShownItem();
     }
-    show(autoPlay_toggle, true);
-    show(CompleteButton, true);
-    show(StartStep2GO, false);
-    show(Step1GO, true);
-    show(Step2GO, true);
+    setShown(autoPlay_toggle, true);
+    setShown(CompleteButton, true);
+    setShown(StartStep2GO, false);
+    setShown(Step1GO, true);
+    setShown(Step2GO, true);
     const float w = canvasWidth();
     if (Step1GO) {
         Tweens::moveLocalX(Step1GO.get(), 0, PanelSlideSeconds);
@@ -415,7 +400,7 @@ void Page_OneLesson::ShowReviewList() {
     if (Step2GO) {
         Tweens::moveLocalX(Step2GO.get(), -w, PanelSlideSeconds)
             ->onComplete(WhileAlive(this, [this, w] {
-                show(Step2GO, false);
+                setShown(Step2GO, false);
                 setLocalX(Step2GO.get(), w);
             }));
     }
@@ -485,11 +470,11 @@ void Page_OneLesson::OpenPauseWindow() {
 
 void Page_OneLesson::ResumeLesson() {
     if (!Window_PauseLessonWindowCG) {
-        show(Window_PauseLessonWindow, false);
+        setShown(Window_PauseLessonWindow, false);
         return;
     }
     UiTweens::fade(Window_PauseLessonWindowCG.get(), 0, ResumeFadeSeconds)
-        ->onComplete(WhileAlive(this, [this] { show(Window_PauseLessonWindow, false); }));
+        ->onComplete(WhileAlive(this, [this] { setShown(Window_PauseLessonWindow, false); }));
 }
 
 void Page_OneLesson::OpenFailureWindow() {

@@ -19,11 +19,14 @@
 #include "screens/MoneyScript.hpp"
 #include "screens/Page_Index.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/ScreenParts.hpp"
 #include "screens/UIController.hpp"
 
 using namespace PressFeedback;
 
 namespace {
+
+using screen_parts::setShown;
 
 constexpr float kPressablePartDelay = 0.1f;
 constexpr float kGoldDelay = 0.9f;
@@ -50,12 +53,6 @@ const std::string kPassSound = "positive_string";
 void fadeMusicOut(float seconds) {
     if (SoundManager::me) {
         SoundManager::me->FadeBGMvalue(0, seconds);
-    }
-}
-
-void setShown(const engine::Handle<engine::Object>& o, bool shown) {
-    if (o) {
-        o->setActive(shown);
     }
 }
 

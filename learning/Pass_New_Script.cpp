@@ -10,12 +10,15 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/ScreenParts.hpp"
 
 using engine::Tweens;
 using engine::UiTweens;
 using PressFeedback::WhileAlive;
 
 namespace {
+
+using screen_parts::setShown;
 
 const std::string kUnlockSound = "magic01";
 const std::string kPassedSound = "correct5";
@@ -30,12 +33,6 @@ void setLocalY(engine::Object* o, float y) {
     engine::Vec3 p = o->localPosition();
     p.y = y;
     o->setLocalPosition(p);
-}
-
-void setShown(const engine::Handle<engine::Object>& o, bool shown) {
-    if (o) {
-        o->setActive(shown);
-    }
 }
 
 }  // namespace

@@ -14,9 +14,12 @@
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "engine/ui/VerticalLayoutGroup.hpp"
+#include "screens/ScreenParts.hpp"
 #include "screens/UIController.hpp"
 
 namespace {
+
+using screen_parts::setShown;
 
 constexpr float HintAlpha = 0.6f;
 constexpr float HintDelay = 0.7f;
@@ -26,12 +29,6 @@ constexpr float ChosenSelectHintSeconds = 0.05f;
 constexpr float ChosenCourseHintSeconds = 0.2f;
 constexpr float NoneSelectHintSeconds = 0.2f;
 constexpr float NoneCourseHintSeconds = 0.05f;
-
-void setShown(const engine::Handle<engine::Object>& o, bool shown) {
-    if (o) {
-        o->setActive(shown);
-    }
-}
 
 bool isOn(const engine::Handle<engine::Toggle>& t) {
     return t && t->isOn();

@@ -25,10 +25,14 @@
 #include "rewards/Page_Mission.hpp"
 #include "rewards/Page_Rank.hpp"
 #include "screens/LoadingCoverScript.hpp"
+#include "screens/ScreenParts.hpp"
 #include "screens/SnapScrollScript.hpp"
 #include "screens/UIController.hpp"
 
 namespace {
+
+using screen_parts::bind;
+using screen_parts::setShown;
 
 using Json = JsonText::Json;
 
@@ -38,25 +42,6 @@ constexpr engine::Color kBadgeZeroColour{54.0f / 255, 81.0f / 255, 91.0f / 255, 
 void fadeMusicOut() {
     if (SoundManager::me) {
         SoundManager::me->FadeBGMvalue(0, 1);
-    }
-}
-
-void setShown(const engine::Handle<engine::Object>& o, bool shown) {
-    if (o) {
-        o->setActive(shown);
-    }
-}
-
-template <class T>
-void setShown(const engine::Handle<T>& c, bool shown) {
-    if (c) {
-        c->object().setActive(shown);
-    }
-}
-
-void bind(const engine::Handle<engine::Button>& button, std::function<void()> action) {
-    if (button) {
-        button->onClick.add(std::move(action));
     }
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+// Small operations on the parts of a screen that its resource may leave out: a missing part is
+// simply skipped, so a screen works with any resource that has the parts it needs.
+
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+#include "engine/Handle.hpp"
+#include "engine/Object.hpp"
+#include "engine/ui/Button.hpp"
+
+namespace screen_parts {
+
+/// The object of a part, or null when the part is missing.
+template <class T>
+engine::Object* objectOf(const engine::Handle<T>& part) {
+    if constexpr (std::is_same_v<T, engine::Object>) {
+        return part.get();
+    } else {
+        return part ? &part->object() : nullptr;
+    }
+}
+
+inline void setActive(engine::Object* o, bool active) {
+    if (o != nullptr) {
+        o->setActive(active);
+    }
+}
+
+/// Shows or hides the part's object.
+template <class T>
+void setShown(const engine::Handle<T>& part, bool shown) {
+    setActive(objectOf(part), shown);
+}
+
+inline void bind(const engine::Handle<engine::Button>& button, std::function<void()> action) {
+    if (button) {
+        button->onClick.add(std::move(action));
+    }
+}
+
+}  // namespace screen_parts
