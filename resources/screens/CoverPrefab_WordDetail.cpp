@@ -13,7 +13,6 @@
 #include "learning/Cover_WordDetail.hpp"
 #include "learning/TextRevealLabel.hpp"
 #include "resources/screens/ScreenBuild.hpp"
-#include "screens/Button3Script.hpp"
 #include "screens/CoverScript.hpp"
 
 void register_CoverPrefab_WordDetail();
@@ -34,7 +33,6 @@ constexpr Vec2 kCloseSize{360, 120};
 constexpr float kPagerTop = theme::Padding + kTitleHeight;
 constexpr float kPagerBottom = 3 * theme::Padding + kCloseSize.y + kHintHeight;
 constexpr float kPageInset = 2 * theme::Padding;
-constexpr float kPress = 0.92f;
 constexpr float kHintDelay = 0.6f;
 
 /// The tips of the logical pages; the window names no word, so they hold for every word.
@@ -53,16 +51,8 @@ const std::vector<std::string>& tips() {
 }
 
 engine::Button* closeButton(Object* panel) {
-    Object* o = element(panel, "CloseButton", {0.5f, 0}, {0.5f, 0}, kCloseSize,
-                        {0, 2 * theme::Padding + kCloseSize.y / 2});
-    auto* image = shape(o, theme::MainColor1, Shape::RoundedRectangle);
-    auto* feedback = o->addComponent<Button3Script>();
-    feedback->BaseImage_Image = image;
-    feedback->color_normal = theme::MainColor1;
-    feedback->scale = kPress;
-    auto* button = o->addComponent<engine::Button>();
-    label(fill(o, "Text"), "關閉", theme::FontBody, theme::TextOnColor);
-    return button;
+    return flatButton(panel, "CloseButton", "關閉", theme::MainColor1, {0.5f, 0}, {0.5f, 0},
+                      kCloseSize, {0, 2 * theme::Padding + kCloseSize.y / 2});
 }
 
 void buildPager(Object* panel, Cover_WordDetail* detail, bool dark) {

@@ -25,7 +25,6 @@ constexpr float StarSize = 44;
 constexpr float StarGap = 8;
 constexpr float StarsY = 0.2f;
 constexpr float NumberY = 0.6f;
-constexpr float ButtonPress = 0.92f;
 constexpr Vec2 PadlockSize{44, 36};
 constexpr Vec2 PadlockShackleSize{30, 34};
 

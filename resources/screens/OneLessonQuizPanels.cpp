@@ -18,7 +18,6 @@ using engine::Vec2;
 using Shape = engine::Image::Shape;
 using namespace screen_build;
 
-constexpr float ButtonPress = 0.92f;
 // The board in the quiz panel's units: the question card above, the answers below it.
 constexpr Vec2 QuestionAreaSize{1000, 560};
 constexpr float QuestionAreaY = 520;
@@ -250,19 +249,6 @@ void buildSmallButtons(Object* answers, Page_OneLesson* page) {
 }
 
 }  // namespace
-
-engine::Button* flatButton(Object* parent, const std::string& name, const std::string& text,
-                           engine::Color colour, Vec2 anchor, Vec2 size, Vec2 at, float fontSize) {
-    Object* o = element(parent, name, anchor, anchor, size, at);
-    auto* image = shape(o, colour, Shape::RoundedRectangle);
-    auto* feedback = o->addComponent<Button3Script>();
-    feedback->BaseImage_Image = image;
-    feedback->color_normal = colour;
-    feedback->scale = ButtonPress;
-    auto* button = o->addComponent<engine::Button>();
-    label(fill(o, "Text"), text, fontSize, theme::TextOnColor);
-    return button;
-}
 
 void buildQuizBoard(Object* quizPanel, Page_OneLesson* page) {
     Object* board = fill(quizPanel, "QuestionBoardTrans");

@@ -19,8 +19,6 @@
 #include "learning/Window_PassInfo.hpp"
 #include "resources/screens/PassFeedbackBuild.hpp"
 #include "resources/screens/ScreenBuild.hpp"
-#include "screens/Button3Script.hpp"
-#include "screens/UIController.hpp"
 
 void register_PagePrefab_CourseList();
 void register_ItemPrefab_CourseButton();
@@ -45,32 +43,11 @@ constexpr float BlockGap = 46.66666f;
 constexpr float Cell = 240;
 constexpr float CellSpacing = 46.66666f;
 constexpr int PerRow = 4;
-constexpr float ButtonPress = 0.92f;
-
-float topMargin() {
-    return UIController::me ? UIController::me->TopDistance : 0;
-}
-
-float sideMargin() {
-    return UIController::me ? UIController::me->SideDistance : 0;
-}
-
-float downMargin() {
-    return UIController::me ? UIController::me->DownDistance : 0;
-}
-
-/// A flat button with a press feedback and a Chinese label, as the hub's tool bars have them.
+/// A flat button of the tool bar, as the hub's tool bars have them.
 engine::Button* toolButton(Object* bar, const std::string& name, const std::string& text,
                            engine::Color colour, float anchorX, float x) {
-    Object* o = element(bar, name, {anchorX, 0.5f}, {anchorX, 0.5f}, ToolButtonSize, {x, 0});
-    auto* image = shape(o, colour, Shape::RoundedRectangle);
-    auto* feedback = o->addComponent<Button3Script>();
-    feedback->BaseImage_Image = image;
-    feedback->color_normal = colour;
-    feedback->scale = ButtonPress;
-    auto* button = o->addComponent<engine::Button>();
-    label(fill(o, "Text"), text, theme::FontBody, theme::TextOnColor);
-    return button;
+    return flatButton(bar, name, text, colour, {anchorX, 0.5f}, {anchorX, 0.5f}, ToolButtonSize,
+                      {x, 0});
 }
 
 void buildToolBar(Object* root, Page_CourseList* page) {

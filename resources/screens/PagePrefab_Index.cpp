@@ -9,13 +9,10 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "resources/screens/ScreenBuild.hpp"
-#include "screens/Button3Script.hpp"
 #include "screens/ButtonScript_Island.hpp"
 #include "screens/IndexBubble_Script.hpp"
-#include "screens/MoneyScript.hpp"
 #include "screens/Page_Index.hpp"
 #include "screens/SnapScrollScript.hpp"
-#include "screens/UIController.hpp"
 
 void register_PagePrefab_Index();
 
@@ -27,7 +24,6 @@ using engine::Vec2;
 using Shape = engine::Image::Shape;
 using namespace screen_build;
 
-constexpr float BarHeight = 120;
 constexpr float ToolBarHeight = 150;
 constexpr float ItemWidth = 320;
 constexpr Vec2 CardSize{280, 400};
@@ -35,7 +31,6 @@ constexpr Vec2 BluebackSize{300, 300};
 constexpr Vec2 BarSize{160, 12};
 constexpr float CarouselHeight = 560;
 constexpr Vec2 ActionButtonSize{520, 140};
-constexpr float ButtonPress = 0.92f;
 // The ground's top, as a share of the views' height: the tiles and the action buttons stand on
 // it, leaving the same gap above it as the tiles leave between them.
 constexpr float GroundTop = 0.08f;
@@ -71,50 +66,24 @@ constexpr engine::Color IslandColours[] = {theme::rgb(233, 180, 92),  theme::rgb
                                            theme::rgb(240, 160, 200), theme::rgb(70, 150, 200),
                                            theme::rgb(230, 120, 90),  theme::rgb(40, 110, 150)};
 
-float topMargin() {
-    return UIController::me ? UIController::me->TopDistance : 0;
-}
-
-float sideMargin() {
-    return UIController::me ? UIController::me->SideDistance : 0;
-}
-
-float downMargin() {
-    return UIController::me ? UIController::me->DownDistance : 0;
-}
-
-/// A flat button with a press feedback and a Chinese label.
-engine::Button* flatButton(Object* parent, const std::string& name, const std::string& text,
-                           engine::Color colour, Vec2 min, Vec2 max, Vec2 size = {0, 0},
-                           Vec2 at = {0, 0}, float fontSize = theme::FontBody) {
-    Object* o = element(parent, name, min, max, size, at);
-    auto* image = shape(o, colour, Shape::RoundedRectangle);
-    auto* feedback = o->addComponent<Button3Script>();
-    feedback->BaseImage_Image = image;
-    feedback->color_normal = colour;
-    feedback->scale = ButtonPress;
-    auto* button = o->addComponent<engine::Button>();
-    label(fill(o, "Text"), text, fontSize, theme::TextOnColor);
-    return button;
-}
-
 /// The area of the three views: the screen inside the device margins, under the currency bar.
 Object* viewsArea(Object* root, const std::string& name) {
     return element(root, name, {0, 0}, {1, 1},
-                   {-2 * sideMargin(), -topMargin() - BarHeight - downMargin()},
-                   {0, -(topMargin() + BarHeight - downMargin()) / 2});
+                   {-2 * sideMargin(), -topMargin() - CurrencyBarHeight - downMargin()},
+                   {0, -(topMargin() + CurrencyBarHeight - downMargin()) / 2});
 }
 
 /// The spot of the sun or moon: centred in the currency bar's row, between its two pills.
 Object* zenith(Object* sky, const std::string& name) {
     return element(sky, name, {0.5f, 1}, {0.5f, 1}, {SunSize, SunSize},
-                   {0, -topMargin() - BarHeight / 2});
+                   {0, -topMargin() - CurrencyBarHeight / 2});
 }
 
 /// The band of clouds and stars, just under the tool bar.
 Object* skyBand(Object* sky) {
-    return element(sky, "Band", {0, 1}, {1, 1}, {0, CloudSize.y},
-                   {0, -topMargin() - BarHeight - ToolBarHeight - SkyBandGap - CloudSize.y / 2});
+    return element(
+        sky, "Band", {0, 1}, {1, 1}, {0, CloudSize.y},
+        {0, -topMargin() - CurrencyBarHeight - ToolBarHeight - SkyBandGap - CloudSize.y / 2});
 }
 
 void buildSky(Object* root, Page_Index* page) {
@@ -154,21 +123,6 @@ void buildSky(Object* root, Page_Index* page) {
     shape(element(ground, "Hills", {0, 0}, {1, GroundTop}, {2 * sideMargin(), below},
                   {0, -below / 2}),
           Hill, Shape::RoundedRectangle, GroundRadius);
-}
-
-void buildCurrencyBar(Object* root) {
-    Object* bar = element(root, "MoneyBar", {0, 1}, {1, 1}, {-2 * sideMargin(), BarHeight},
-                          {0, -topMargin() - BarHeight / 2});
-    auto* money = bar->addComponent<MoneyScript>();
-    const auto pill = [bar](const std::string& name, float anchorX, engine::Color icon) {
-        Object* p = element(bar, name, {anchorX, 0.5f}, {anchorX, 0.5f}, {300, 90});
-        shape(p, theme::Surface, Shape::RoundedRectangle, 45);
-        shape(element(p, "Icon", {0, 0.5f}, {0, 0.5f}, {60, 60}, {50, 0}), icon, Shape::Ellipse);
-        return label(element(p, "Text", {0, 0}, {1, 1}, {-100, 0}, {40, 0}), "0", theme::FontBody,
-                     theme::Text);
-    };
-    money->Text_Gold = pill("Gold", 0.25f, theme::MainColor3);
-    money->Text_Diamond.emplace_back(pill("Diamond", 0.75f, theme::MainColor4));
 }
 
 /// A mission-style button with the badge in its corner.
@@ -355,7 +309,7 @@ SnapScrollScript* buildCarousel(Object* view, const std::vector<Data_Level>& lev
 Object* buildToolBar(Object* root, const std::string& name, const std::string& text,
                      engine::Handle<engine::Button>* back) {
     Object* bar = element(root, name, {0, 1}, {1, 1}, {-2 * sideMargin(), ToolBarHeight},
-                          {0, -topMargin() - BarHeight - ToolBarHeight / 2});
+                          {0, -topMargin() - CurrencyBarHeight - ToolBarHeight / 2});
     if (back != nullptr) {
         *back = flatButton(bar, "Back", "返回", theme::MainColor1, {0, 0.5f}, {0, 0.5f}, {200, 100},
                            {100 + theme::Padding, 0});
@@ -443,7 +397,7 @@ std::unique_ptr<Object> buildIndex() {
     buildMainView(main, page);
     page->mainView = main;
 
-    buildCurrencyBar(root.get());
+    currencyBar(root.get());
     page->mainToolBar = buildToolBar(root.get(), "mainToolBar", "", nullptr);
     page->openWindowButton_Settings =
         flatButton(page->mainToolBar.get(), "openWindowButton_Settings", "設定", theme::MainColor4,

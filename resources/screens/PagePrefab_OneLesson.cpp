@@ -19,7 +19,6 @@
 #include "resources/screens/ScreenBuild.hpp"
 #include "screens/LoopListView.hpp"
 #include "screens/PressFeedback.hpp"
-#include "screens/UIController.hpp"
 
 void register_PagePrefab_OneLesson();
 
@@ -29,7 +28,6 @@ namespace theme = screens::theme;
 using engine::Object;
 using engine::Tweens;
 using engine::Vec2;
-using lesson_build::flatButton;
 using Shape = engine::Image::Shape;
 using namespace screen_build;
 
@@ -57,18 +55,6 @@ constexpr engine::Color Grey = theme::rgb(176, 186, 190);
 constexpr engine::Color StarColour = theme::MainColor3;
 constexpr engine::Color Track = theme::Divider;
 constexpr engine::Color Backdrop = theme::rgb(76, 175, 80, 0.18f);
-
-float topMargin() {
-    return UIController::me ? UIController::me->TopDistance : 0;
-}
-
-float sideMargin() {
-    return UIController::me ? UIController::me->SideDistance : 0;
-}
-
-float downMargin() {
-    return UIController::me ? UIController::me->DownDistance : 0;
-}
 
 /// Where the panels start: under the tool bar and the progress row.
 float panelsTop() {
@@ -103,10 +89,11 @@ void buildToolBar(Object* root, Page_OneLesson* page) {
                           {0, ToolBarHeight / 2});
     const Vec2 left{ToolButtonWidth / 2 + theme::Padding, 0};
     page->closeButtons.emplace_back(flatButton(row, "CloseButton", "離開", theme::MainColor2,
-                                               {0, 0.5f}, ToolButtonSize, left, theme::FontBody));
+                                               {0, 0.5f}, {0, 0.5f}, ToolButtonSize, left,
+                                               theme::FontBody));
     engine::Button* pause =
         flatButton(row, "Button_OpenLessonPauseWindow", "暫停", theme::MainColor4, {0, 0.5f},
-                   ToolButtonSize, left, theme::FontBody);
+                   {0, 0.5f}, ToolButtonSize, left, theme::FontBody);
     page->Button_OpenLessonPauseWindow = pause;
     page->PauseGameButtonRectTrans = &engine::RectTransform::of(pause->object());
 
@@ -195,7 +182,7 @@ void buildStudyList(Object* panels, Page_OneLesson* page) {
     const Vec2 right{1, 0.5f};
     const Vec2 at{-BottomButtonSize.x / 2 - theme::Padding, 0};
     engine::Button* start = flatButton(row, "StartStep2GO", "開始測驗", theme::MainColor1, right,
-                                       BottomButtonSize, at, theme::FontHeading);
+                                       right, BottomButtonSize, at, theme::FontHeading);
     page->StartStep2GO = &start->object();
     page->StartStep2ButtonCG = group(&start->object());
     Object* noQuiz = element(row, "StartStep2NoGO", right, right, BottomButtonSize, at);
@@ -203,7 +190,7 @@ void buildStudyList(Object* panels, Page_OneLesson* page) {
     label(fill(noQuiz, "Text"), "無法測驗", theme::FontHeading, theme::TextOnColor);
     page->StartStep2NoGO = noQuiz;
     page->CompleteButton = flatButton(row, "CompleteButton", "完成", theme::MainColor2, right,
-                                      BottomButtonSize, at, theme::FontHeading);
+                                      right, BottomButtonSize, at, theme::FontHeading);
 
     Object* sign = element(list, "NoClassSignGO", {0.5f, 0}, {0.5f, 0}, {900, 90},
                            {0, bottom + theme::Padding + 45});
@@ -353,18 +340,19 @@ void buildWindows(Object* root, Page_OneLesson* page) {
     page->SureToQuitTitleText = title;
     const float y = WindowButtonSize.y / 2 + 2 * theme::Padding;
     page->Button_ResumeLesson = flatButton(
-        pause, "Button_ResumeLesson", "繼續", theme::MainColor1, {0.5f, 0}, WindowButtonSize,
-        {-WindowButtonSize.x / 2 - theme::Padding, y}, theme::FontBody);
+        pause, "Button_ResumeLesson", "繼續", theme::MainColor1, {0.5f, 0}, {0.5f, 0},
+        WindowButtonSize, {-WindowButtonSize.x / 2 - theme::Padding, y}, theme::FontBody);
     page->Button_CloseLesson =
-        flatButton(pause, "Button_CloseLesson", "離開", theme::MainColor2, {0.5f, 0},
+        flatButton(pause, "Button_CloseLesson", "離開", theme::MainColor2, {0.5f, 0}, {0.5f, 0},
                    WindowButtonSize, {WindowButtonSize.x / 2 + theme::Padding, y}, theme::FontBody);
     page->Window_PauseLessonWindow = pause->parent();
     page->Window_PauseLessonWindowCG = group(pause->parent());
 
     Object* over =
         window(root, "Window_OverWindow", "星星用完了", "別灰心，再挑戰一次吧！", nullptr);
-    page->Button_CloseLesson3 = flatButton(over, "Button_CloseLesson3", "離開", theme::MainColor2,
-                                           {0.5f, 0}, WindowButtonSize, {0, y}, theme::FontBody);
+    page->Button_CloseLesson3 =
+        flatButton(over, "Button_CloseLesson3", "離開", theme::MainColor2, {0.5f, 0}, {0.5f, 0},
+                   WindowButtonSize, {0, y}, theme::FontBody);
     page->Window_OverWindow = over->parent();
     page->Window_OverWindowCG = group(over->parent());
 }

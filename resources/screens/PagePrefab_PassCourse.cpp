@@ -13,9 +13,7 @@
 #include "learning/Page_PassCourse.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 #include "screens/Button1Script.hpp"
-#include "screens/Button3Script.hpp"
 #include "screens/MoneyScript.hpp"
-#include "screens/UIController.hpp"
 
 void register_PagePrefab_PassCourse();
 
@@ -27,7 +25,6 @@ using engine::Vec2;
 using Shape = engine::Image::Shape;
 using namespace screen_build;
 
-constexpr float BarHeight = 120;
 constexpr float StarSize = 200;
 constexpr float StarSpacing = 260;
 constexpr float MiddleStarRaise = 40;
@@ -42,7 +39,6 @@ constexpr float BoxLockSize = 70;
 constexpr float BoxStartY = -900;
 constexpr Vec2 LotteryButtonSize{520, 140};
 constexpr Vec2 SkipButtonSize{300, 110};
-constexpr float ButtonPress = 0.92f;
 constexpr float CoinDotSize = 36;
 constexpr Vec2 ConfettiSize{22, 40};
 
@@ -56,31 +52,6 @@ constexpr engine::Color Glow = theme::rgb(255, 236, 170, 0.6f);
 /// The confetti colours, in turn.
 constexpr engine::Color ConfettiColours[] = {theme::MainColor1, theme::MainColor2,
                                              theme::MainColor3, theme::MainColor4};
-
-float topMargin() {
-    return UIController::me ? UIController::me->TopDistance : 0;
-}
-
-float sideMargin() {
-    return UIController::me ? UIController::me->SideDistance : 0;
-}
-
-/// The currency bar as the hub has it: gold and diamonds in two pills.
-MoneyScript* buildCurrencyBar(Object* root) {
-    Object* bar = element(root, "MoneyBar", {0, 1}, {1, 1}, {-2 * sideMargin(), BarHeight},
-                          {0, -topMargin() - BarHeight / 2});
-    auto* money = bar->addComponent<MoneyScript>();
-    const auto pill = [bar](const std::string& name, float anchorX, engine::Color icon) {
-        Object* p = element(bar, name, {anchorX, 0.5f}, {anchorX, 0.5f}, {300, 90});
-        shape(p, theme::Surface, Shape::RoundedRectangle, 45);
-        shape(element(p, "Icon", {0, 0.5f}, {0, 0.5f}, {60, 60}, {50, 0}), icon, Shape::Ellipse);
-        return label(element(p, "Text", {0, 0}, {1, 1}, {-100, 0}, {40, 0}), "0", theme::FontBody,
-                     theme::Text);
-    };
-    money->Text_Gold = pill("Gold", 0.25f, theme::MainColor3);
-    money->Text_Diamond.emplace_back(pill("Diamond", 0.75f, theme::MainColor4));
-    return money;
-}
 
 /// Small dots in a ring around a centre, standing in for a particle effect.
 Object* sparkles(Object* parent, const std::string& name, int count, float distance,
@@ -176,13 +147,7 @@ void buildLotteryButton(Object* root, Page_PassCourse* page) {
 
 void buildSkipButton(Object* root, Page_PassCourse* page) {
     Object* o = element(root, "skipButtonGO", {0.5f, 0.08f}, {0.5f, 0.08f}, SkipButtonSize);
-    auto* image = shape(o, theme::MainColor1, Shape::RoundedRectangle);
-    auto* feedback = o->addComponent<Button3Script>();
-    feedback->BaseImage_Image = image;
-    feedback->color_normal = theme::MainColor1;
-    feedback->scale = ButtonPress;
-    label(fill(o, "Text"), "略過", theme::FontBody, theme::TextOnColor);
-    page->skipButton = o->addComponent<engine::Button>();
+    page->skipButton = makeFlatButton(o, theme::MainColor1, "略過");
     page->skipButtonCG = group(o, 0);
     page->skipButtonGO = o;
 }
@@ -228,7 +193,7 @@ std::unique_ptr<Object> buildPassCourse() {
     auto* page = root->addComponent<Page_PassCourse>();
 
     buildDecorations(root.get(), page);
-    page->moneyScript = buildCurrencyBar(root.get());
+    page->moneyScript = currencyBar(root.get());
     label(element(root.get(), "Title", {0.5f, 0.82f}, {0.5f, 0.82f}, {900, 120}), "恭喜過關！",
           theme::FontTitle, theme::Text);
     buildStars(root.get(), page);

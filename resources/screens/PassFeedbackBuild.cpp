@@ -11,7 +11,6 @@
 #include "learning/Pass_Old_Script.hpp"
 #include "learning/Window_PassInfo.hpp"
 #include "resources/screens/ScreenBuild.hpp"
-#include "screens/Button3Script.hpp"
 #include "screens/Page_Index.hpp"
 
 namespace pass_feedback {
@@ -39,7 +38,6 @@ constexpr Vec2 CardSize{840, 760};
 constexpr Vec2 CloseButtonSize{360, 120};
 constexpr float IconSize = 200;
 constexpr float LineDelayStep = 0.1f;
-constexpr float ButtonPress = 0.92f;
 
 /// The book names of the completed-book panels, by book id.
 const char* const BookNames[] = {
@@ -237,15 +235,9 @@ Window_PassInfo* buildPassInfo(Object* parent) {
         info->*u.field = panel(content, u.name, u.colour, u.mark, u.title, u.message);
     }
 
-    Object* close = element(card, "CloseButton", {0.5f, 0}, {0.5f, 0}, CloseButtonSize,
-                            {0, 40 + CloseButtonSize.y / 2});
-    auto* image = shape(close, theme::MainColor1, Shape::RoundedRectangle);
-    auto* feedback = close->addComponent<Button3Script>();
-    feedback->BaseImage_Image = image;
-    feedback->color_normal = theme::MainColor1;
-    feedback->scale = ButtonPress;
-    info->closeWindowButton.emplace_back(close->addComponent<engine::Button>());
-    label(fill(close, "Text"), "太棒了！", theme::FontBody, theme::TextOnColor);
+    info->closeWindowButton.emplace_back(
+        flatButton(card, "CloseButton", "太棒了！", theme::MainColor1, {0.5f, 0}, {0.5f, 0},
+                   CloseButtonSize, {0, 40 + CloseButtonSize.y / 2}));
 
     root->setActive(false);
     return info;

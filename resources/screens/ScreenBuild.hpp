@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers the screen builders share: elements anchored in their parent, flat shapes in the
-// theme colours and labels.
+// theme colours, labels, the device margins, the pressable flat button and the currency bar.
 
 #include <memory>
 #include <string>
@@ -13,7 +13,17 @@
 #include "engine/ui/RectTransform.hpp"
 #include "screens/Theme.hpp"
 
+namespace engine {
+class Button;
+}  // namespace engine
+class MoneyScript;
+
 namespace screen_build {
+
+/// How far a pressable button shrinks while held.
+constexpr float ButtonPress = 0.92f;
+/// The currency bar's height, below the top margin.
+constexpr float CurrencyBarHeight = 120;
 
 /// A child element anchored between min and max of its parent, with the given size beyond the
 /// anchors and position from them.
@@ -60,5 +70,25 @@ inline engine::CanvasGroup* group(engine::Object* o, float alpha = 1) {
     g->alpha = alpha;
     return g;
 }
+
+/// The device's safe margins (notch, rounded corners, home bar); none before the UI controller
+/// has measured them.
+float topMargin();
+float sideMargin();
+float downMargin();
+
+/// Makes o a flat button: a rounded shape in the colour that brightens and shrinks while held,
+/// and a centred label.
+engine::Button* makeFlatButton(engine::Object* o, engine::Color colour, const std::string& text,
+                               float fontSize = screens::theme::FontBody);
+
+/// A new child element made a flat button.
+engine::Button* flatButton(engine::Object* parent, const std::string& name, const std::string& text,
+                           engine::Color colour, engine::Vec2 min, engine::Vec2 max,
+                           engine::Vec2 size = {0, 0}, engine::Vec2 position = {0, 0},
+                           float fontSize = screens::theme::FontBody);
+
+/// The currency bar across the top inside the margins: gold and diamonds in two pills.
+MoneyScript* currencyBar(engine::Object* root);
 
 }  // namespace screen_build

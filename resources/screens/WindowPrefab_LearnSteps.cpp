@@ -11,7 +11,6 @@
 #include "engine/ui/Mask.hpp"
 #include "engine/ui/PagedScrollView.hpp"
 #include "learning/Window_HowToLearn.hpp"
-#include "resources/screens/OneLessonQuizPanels.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 #include "screens/HalfWindowScript.hpp"
 
@@ -22,7 +21,6 @@ namespace {
 namespace theme = screens::theme;
 using engine::Object;
 using engine::Vec2;
-using lesson_build::flatButton;
 using Shape = engine::Image::Shape;
 using namespace screen_build;
 
@@ -101,15 +99,15 @@ std::unique_ptr<Object> buildLearnSteps() {
     const Vec2 leftAt{NavButtonSize.x / 2 + 2 * theme::Padding, y};
     const Vec2 rightAt{-NavButtonSize.x / 2 - 2 * theme::Padding, y};
     how->Button_PrevPage = flatButton(sheet, "Button_PrevPage", "上一頁", theme::MainColor4, {0, 0},
-                                      NavButtonSize, leftAt, theme::FontBody);
+                                      {0, 0}, NavButtonSize, leftAt, theme::FontBody);
     Object* grey = element(sheet, "Button_PrevPage_Grey_GO", {0, 0}, {0, 0}, NavButtonSize, leftAt);
     shape(grey, Grey, Shape::RoundedRectangle);
     label(fill(grey, "Text"), "上一頁", theme::FontBody, theme::TextOnColor);
     how->Button_PrevPage_Grey_GO = grey;
     how->Button_NextPage = flatButton(sheet, "Button_NextPage", "下一頁", theme::MainColor1, {1, 0},
-                                      NavButtonSize, rightAt, theme::FontBody);
+                                      {1, 0}, NavButtonSize, rightAt, theme::FontBody);
     how->Button_Done = flatButton(sheet, "Button_Done", "開始學習", theme::MainColor2, {1, 0},
-                                  NavButtonSize, rightAt, theme::FontBody);
+                                  {1, 0}, NavButtonSize, rightAt, theme::FontBody);
     sheetWindow->closeWindowButtons.emplace_back(how->Button_Done);
 
     // Dots under the pages; the one of the page shown is coloured.

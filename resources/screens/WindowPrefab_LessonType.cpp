@@ -11,7 +11,6 @@
 #include "engine/ui/VerticalLayoutGroup.hpp"
 #include "learning/Window_LessonType.hpp"
 #include "resources/screens/ScreenBuild.hpp"
-#include "screens/Button3Script.hpp"
 #include "screens/HalfWindowScript.hpp"
 #include "screens/ToggleScript.hpp"
 
@@ -37,24 +36,12 @@ constexpr float BoxSize = 64;
 constexpr float HintHeight = 60;
 constexpr Vec2 StartSize{520, 140};
 constexpr Vec2 CloseSize{160, 90};
-constexpr float ButtonPress = 0.92f;
 
 constexpr engine::Color Grey = theme::rgb(176, 186, 190);
 
 /// A row of the column, of its own height.
 Object* row(Object* column, const std::string& name, float height) {
     return element(column, name, {0, 1}, {1, 1}, {ColumnWidth, height});
-}
-
-/// A pressable flat button.
-engine::Button* flatButton(Object* o, engine::Color colour, const std::string& text) {
-    auto* image = shape(o, colour, Shape::RoundedRectangle);
-    auto* feedback = o->addComponent<Button3Script>();
-    feedback->BaseImage_Image = image;
-    feedback->color_normal = colour;
-    feedback->scale = ButtonPress;
-    label(fill(o, "Text"), text, theme::FontHeading, theme::TextOnColor);
-    return o->addComponent<engine::Button>();
 }
 
 /// A question-type switch: a check box and its name; the box's filling is the check mark.
@@ -103,7 +90,8 @@ std::unique_ptr<Object> buildLessonType() {
 
     Object* close = element(sheet, "CloseButton", {1, 1}, {1, 1}, CloseSize,
                             {-CloseSize.x / 2 - theme::Padding, -CloseSize.y / 2 - theme::Padding});
-    sheetWindow->closeWindowButtons.emplace_back(flatButton(close, Grey, "取消"));
+    sheetWindow->closeWindowButtons.emplace_back(
+        makeFlatButton(close, Grey, "取消", theme::FontHeading));
 
     Object* column = element(sheet, "Column", {0.5f, 0}, {0.5f, 1}, {ColumnWidth, -160}, {0, -80});
     auto* layout = column->addComponent<engine::VerticalLayoutGroup>();
@@ -138,8 +126,8 @@ std::unique_ptr<Object> buildLessonType() {
 
     Object* start = row(column, "StartRow", StartSize.y);
     window->StartButton =
-        flatButton(element(start, "StartButton", {0.5f, 0.5f}, {0.5f, 0.5f}, StartSize),
-                   theme::MainColor2, "開始上課");
+        flatButton(start, "StartButton", "開始上課", theme::MainColor2, {0.5f, 0.5f}, {0.5f, 0.5f},
+                   StartSize, {0, 0}, theme::FontHeading);
     Object* cover = element(start, "StartButtonCover", {0.5f, 0.5f}, {0.5f, 0.5f}, StartSize);
     shape(cover, Grey, Shape::RoundedRectangle);
     label(fill(cover, "Text"), "開始上課", theme::FontHeading, theme::TextOnColor);

@@ -6,7 +6,6 @@
 #include "engine/ResourceCatalog.hpp"
 #include "engine/ui/Button.hpp"
 #include "resources/screens/ScreenBuild.hpp"
-#include "screens/Button3Script.hpp"
 #include "screens/HalfWindowScript.hpp"
 
 void register_WindowPrefab_NeedToPass();
@@ -22,7 +21,6 @@ using namespace screen_build;
 constexpr float SheetHeight = 720;
 constexpr float LockSize = 140;
 constexpr Vec2 ButtonSize{420, 130};
-constexpr float ButtonPress = 0.92f;
 
 constexpr engine::Color Grey = theme::rgb(176, 186, 190);
 
@@ -51,15 +49,9 @@ std::unique_ptr<Object> buildNeedToPass() {
               "請先通過前面的課程，才能學習這一課喔！", theme::FontBody, theme::TextSecondary);
     text->setWrap(true);
 
-    Object* ok = element(sheet, "CloseButton", {0.5f, 0}, {0.5f, 0}, ButtonSize,
-                         {0, ButtonSize.y / 2 + 3 * theme::Padding});
-    auto* image = shape(ok, theme::MainColor1, Shape::RoundedRectangle);
-    auto* feedback = ok->addComponent<Button3Script>();
-    feedback->BaseImage_Image = image;
-    feedback->color_normal = theme::MainColor1;
-    feedback->scale = ButtonPress;
-    label(fill(ok, "Text"), "知道了", theme::FontHeading, theme::TextOnColor);
-    sheetWindow->closeWindowButtons.emplace_back(ok->addComponent<engine::Button>());
+    sheetWindow->closeWindowButtons.emplace_back(
+        flatButton(sheet, "CloseButton", "知道了", theme::MainColor1, {0.5f, 0}, {0.5f, 0},
+                   ButtonSize, {0, ButtonSize.y / 2 + 3 * theme::Padding}, theme::FontHeading));
     return root;
 }
 

@@ -1,0 +1,62 @@
+#include "resources/screens/ScreenBuild.hpp"
+
+#include "engine/ui/Button.hpp"
+#include "screens/Button3Script.hpp"
+#include "screens/MoneyScript.hpp"
+#include "screens/UIController.hpp"
+
+namespace screen_build {
+
+namespace theme = screens::theme;
+using engine::Object;
+using engine::Vec2;
+using Shape = engine::Image::Shape;
+
+float topMargin() {
+    return UIController::me ? UIController::me->TopDistance : 0;
+}
+
+float sideMargin() {
+    return UIController::me ? UIController::me->SideDistance : 0;
+}
+
+float downMargin() {
+    return UIController::me ? UIController::me->DownDistance : 0;
+}
+
+engine::Button* makeFlatButton(Object* o, engine::Color colour, const std::string& text,
+                               float fontSize) {
+    auto* image = shape(o, colour, Shape::RoundedRectangle);
+    auto* feedback = o->addComponent<Button3Script>();
+    feedback->BaseImage_Image = image;
+    feedback->color_normal = colour;
+    feedback->scale = ButtonPress;
+    // After the feedback, so that a tap's sound plays before the listeners may hide the button.
+    auto* button = o->addComponent<engine::Button>();
+    label(fill(o, "Text"), text, fontSize, theme::TextOnColor);
+    return button;
+}
+
+engine::Button* flatButton(Object* parent, const std::string& name, const std::string& text,
+                           engine::Color colour, Vec2 min, Vec2 max, Vec2 size, Vec2 position,
+                           float fontSize) {
+    return makeFlatButton(element(parent, name, min, max, size, position), colour, text, fontSize);
+}
+
+MoneyScript* currencyBar(Object* root) {
+    Object* bar = element(root, "MoneyBar", {0, 1}, {1, 1}, {-2 * sideMargin(), CurrencyBarHeight},
+                          {0, -topMargin() - CurrencyBarHeight / 2});
+    auto* money = bar->addComponent<MoneyScript>();
+    const auto pill = [bar](const std::string& name, float anchorX, engine::Color icon) {
+        Object* p = element(bar, name, {anchorX, 0.5f}, {anchorX, 0.5f}, {300, 90});
+        shape(p, theme::Surface, Shape::RoundedRectangle, 45);
+        shape(element(p, "Icon", {0, 0.5f}, {0, 0.5f}, {60, 60}, {50, 0}), icon, Shape::Ellipse);
+        return label(element(p, "Text", {0, 0}, {1, 1}, {-100, 0}, {40, 0}), "0", theme::FontBody,
+                     theme::Text);
+    };
+    money->Text_Gold = pill("Gold", 0.25f, theme::MainColor3);
+    money->Text_Diamond.emplace_back(pill("Diamond", 0.75f, theme::MainColor4));
+    return money;
+}
+
+}  // namespace screen_build
