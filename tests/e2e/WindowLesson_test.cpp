@@ -1,6 +1,7 @@
-// The quiz of a lesson drawn in the real window under a virtual X display: a meaning, a listening
-// and a spelling question, each saved as a PNG in the test output folder. The lesson is played
-// headless up to each question; the window then draws a few frames of it.
+// A lesson drawn in the real window under a virtual X display: the course list it starts from,
+// then a meaning, a listening and a spelling question, each saved as a PNG in the test output
+// folder. The lesson is played headless up to each question; the window then draws a few frames
+// of it.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -46,16 +47,24 @@ protected:
     testing_support::VirtualDisplay display_;
 };
 
-TEST_F(WindowLesson, DrawsAMeaningAListeningAndASpellingQuestion) {
+TEST_F(WindowLesson, DrawsTheCourseListThenAMeaningAListeningAndASpellingQuestion) {
     LessonDriver learner;
     learner.openCourseList();
     ASSERT_FALSE(HasFatalFailure());
+    const auto folder = testOutputDir();
+    const auto courseListPath = folder / "course_list.png";
+    std::filesystem::remove(courseListPath);
+    setenv("QUILLMERE_SCREENSHOT", courseListPath.c_str(), 1);
+    ASSERT_EQ(engine::WindowLoop::run(kDrawFrames), 0);
+    Picture courseList = loadPicture(courseListPath);
+    ASSERT_TRUE(courseList) << "no screenshot of the course list";
+    EXPECT_GT(shareOffBackdrop(*courseList), 0.05) << "the course list is drawn";
+
     Page_OneLesson* lesson = learner.openFirstLesson(true, true, true);
     ASSERT_NE(lesson, nullptr);
     learner.startQuiz(*lesson);
     ASSERT_EQ(lesson->step(), Page_OneLesson::Step::Quiz);
 
-    const auto folder = testOutputDir();
     std::vector<std::pair<int, std::string>> wanted{{LessonQuiz::Type_Meaning, "meaning"},
                                                     {LessonQuiz::Type_Listening, "listening"},
                                                     {LessonQuiz::Type_Spelling, "spelling"}};
