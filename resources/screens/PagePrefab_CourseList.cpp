@@ -97,6 +97,8 @@ void buildGrid(Object* root, Page_CourseList* page) {
     column->padding = {0, 0, GridTop, GridBottom};
     column->spacing = BlockGap;
     column->childControlWidth = true;
+    // The blocks span the page, so that each grid centres its cells on every device class.
+    column->childForceExpandWidth = true;
     column->childControlHeight = true;
     auto* fitter = content->addComponent<engine::ContentSizeFitter>();
     fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;

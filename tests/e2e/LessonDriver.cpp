@@ -33,7 +33,8 @@ constexpr int kAskFrames = 180;
 }  // namespace
 
 LessonDriver::LessonDriver() {
-    app.setScreenSize(1080, 1920);
+    // The shape of the game's window, so that the device class matches what it draws.
+    app.setScreenSize(1080, 2340);
     registerAllScreens();
     loadTitleScreen();
 }

@@ -20,7 +20,7 @@ T* first() {
 
 class LessonDriver {
 public:
-    /// The game started on its title page in a phone-sized headless screen.
+    /// The game started on its title page in a headless screen of the window's shape.
     LessonDriver();
 
     /// A tap at the middle of the element, which must be shown.
@@ -30,8 +30,8 @@ public:
 
     /// Title page → hub → learning carousel → the first book's course list.
     void openCourseList();
-    /// From the course list: course 1 → the lesson-type window with these toggles on → the lesson's study list, the
-    /// learning-steps window of a first lesson read and closed.
+    /// From the course list: course 1 → the lesson-type window with these toggles on → the lesson's
+    /// study list, the learning-steps window of a first lesson read and closed.
     Page_OneLesson* openFirstLesson(bool meaning, bool listening, bool spelling);
     /// The start-quiz button, and the quiz panel slid in.
     void startQuiz(Page_OneLesson& lesson);

@@ -62,6 +62,13 @@ TEST_F(WindowLesson, DrawsTheCourseListThenAMeaningAListeningAndASpellingQuestio
 
     Page_OneLesson* lesson = learner.openFirstLesson(true, true, true);
     ASSERT_NE(lesson, nullptr);
+    const auto studyListPath = folder / "lesson_study_list.png";
+    std::filesystem::remove(studyListPath);
+    setenv("QUILLMERE_SCREENSHOT", studyListPath.c_str(), 1);
+    ASSERT_EQ(engine::WindowLoop::run(kDrawFrames), 0);
+    Picture studyList = loadPicture(studyListPath);
+    ASSERT_TRUE(studyList) << "no screenshot of the study list";
+    EXPECT_GT(shareOffBackdrop(*studyList), 0.05) << "the study list is drawn";
     learner.startQuiz(*lesson);
     ASSERT_EQ(lesson->step(), Page_OneLesson::Step::Quiz);
 
