@@ -14,44 +14,11 @@
 #include "engine/Object.hpp"
 #include "engine/audio/AudioService.hpp"
 #include "tests/support/HeadlessApp.hpp"
+#include "tests/support/SilentWav.hpp"
 
 namespace {
 
 using engine::AudioService;
-
-constexpr int kRate = 8000;
-
-// A silent mono 16-bit PCM WAV file of that many seconds.
-std::vector<std::uint8_t> silentWav(double seconds) {
-    const auto frames = static_cast<std::uint32_t>(seconds * kRate);
-    const std::uint32_t dataBytes = frames * 2;
-    std::vector<std::uint8_t> out;
-    const auto put = [&out](std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) {
-            out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-        }
-    };
-    const auto tag = [&out](const char* t) {
-        for (int i = 0; i < 4; ++i) {
-            out.push_back(static_cast<std::uint8_t>(t[i]));
-        }
-    };
-    tag("RIFF");
-    put(36 + dataBytes, 4);
-    tag("WAVE");
-    tag("fmt ");
-    put(16, 4);
-    put(1, 2);  // PCM
-    put(1, 2);  // mono
-    put(kRate, 4);
-    put(kRate * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    tag("data");
-    put(dataBytes, 4);
-    out.resize(out.size() + dataBytes, 0);
-    return out;
-}
 
 /// The sound service on a services object, with a package whose sounds folder holds "magic01"
 /// (0.1 s) and "music_index" (2 s), and a word-audio archive holding "apple" (0.5 s).
@@ -66,14 +33,15 @@ public:
         std::filesystem::create_directories(package);
         if (withSounds) {
             std::filesystem::create_directories(sounds);
-            write(sounds / "magic01.wav", silentWav(0.1));
-            write(sounds / "music_index.wav", silentWav(2));
+            write(sounds / "magic01.wav", testing_support::silentWav(0.1));
+            write(sounds / "music_index.wav", testing_support::silentWav(2));
             write(sounds / "readme.txt", {'h', 'i'});
         }
         engine::Platform::setPackageDir(package);
 
         const auto archive = package / "tempasset.qar";
-        EXPECT_TRUE(engine::AssetArchive::write(archive.string(), {{"apple", silentWav(0.5)}}));
+        EXPECT_TRUE(engine::AssetArchive::write(archive.string(),
+                                                {{"apple", testing_support::silentWav(0.5)}}));
         GameManager::wordAudioArchive = std::make_shared<engine::AssetArchive>();
         EXPECT_TRUE(GameManager::wordAudioArchive->open(archive.string()));
 

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioService.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "rewards/Page_Mission.hpp"
+#include "tests/support/SilentWav.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,36 +20,7 @@ void register_ItemPrefab_Word();
 namespace word_testing {
 namespace {
 
-constexpr int kRate = 8000;
 constexpr double kEffectSeconds = 0.1;
-
-/// A silent mono 16-bit PCM WAV file of that many seconds.
-std::vector<std::uint8_t> silentWav(double seconds) {
-    const auto frames = static_cast<std::uint32_t>(seconds * kRate);
-    const std::uint32_t dataBytes = frames * 2;
-    std::vector<std::uint8_t> out;
-    const auto put = [&out](std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) {
-            out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-        }
-    };
-    const auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
-    tag("RIFF");
-    put(36 + dataBytes, 4);
-    tag("WAVE");
-    tag("fmt ");
-    put(16, 4);
-    put(1, 2);  // PCM
-    put(1, 2);  // mono
-    put(kRate, 4);
-    put(kRate * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    tag("data");
-    put(dataBytes, 4);
-    out.resize(out.size() + dataBytes, 0);
-    return out;
-}
 
 }  // namespace
 
@@ -66,12 +38,12 @@ WordFixture::WordFixture(const std::vector<Clip>& clips) : app(data.app), pointe
     std::filesystem::create_directories(sounds);
     for (const char* key : {"button_press", "bubble_break03"}) {
         engine::Files::writeAtomically(sounds / (std::string(key) + ".wav"),
-                                       silentWav(kEffectSeconds));
+                                       testing_support::silentWav(kEffectSeconds));
     }
     engine::Platform::setPackageDir(package);
     std::vector<engine::AssetArchive::Clip> entries;
     for (const Clip& c : clips) {
-        entries.push_back({c.name, silentWav(c.seconds)});
+        entries.push_back({c.name, testing_support::silentWav(c.seconds)});
     }
     const auto archive = package / "words.qar";
     engine::AssetArchive::write(archive.string(), entries);

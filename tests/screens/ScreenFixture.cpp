@@ -9,43 +9,10 @@
 #include "engine/Platform.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "tests/support/SilentWav.hpp"
 
 namespace screens_testing {
 namespace {
-
-constexpr int kRate = 8000;
-
-/// A silent mono 16-bit PCM WAV file of that many seconds.
-std::vector<std::uint8_t> silentWav(double seconds) {
-    const auto frames = static_cast<std::uint32_t>(seconds * kRate);
-    const std::uint32_t dataBytes = frames * 2;
-    std::vector<std::uint8_t> out;
-    const auto put = [&out](std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) {
-            out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-        }
-    };
-    const auto tag = [&out](const char* t) {
-        for (int i = 0; i < 4; ++i) {
-            out.push_back(static_cast<std::uint8_t>(t[i]));
-        }
-    };
-    tag("RIFF");
-    put(36 + dataBytes, 4);
-    tag("WAVE");
-    tag("fmt ");
-    put(16, 4);
-    put(1, 2);  // PCM
-    put(1, 2);  // mono
-    put(kRate, 4);
-    put(kRate * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    tag("data");
-    put(dataBytes, 4);
-    out.resize(out.size() + dataBytes, 0);
-    return out;
-}
 
 engine::Vec2 centre(engine::Object* o) {
     return engine::RectTransform::of(*o).worldRect().center();
@@ -59,11 +26,13 @@ ScreenFixture::ScreenFixture() {
     const auto sounds = package / SoundManager::SoundsFolder;
     std::filesystem::create_directories(sounds);
     for (const char* key : {"button_press", "button_press03", "magic01", "woosh03"}) {
-        engine::Files::writeAtomically(sounds / (std::string(key) + ".wav"), silentWav(0.1));
+        engine::Files::writeAtomically(sounds / (std::string(key) + ".wav"),
+                                       testing_support::silentWav(0.1));
     }
     engine::Platform::setPackageDir(package);
     const auto archive = package / "tempasset.qar";
-    engine::AssetArchive::write(archive.string(), {{kWordClip, silentWav(kWordClipSeconds)}});
+    engine::AssetArchive::write(archive.string(),
+                                {{kWordClip, testing_support::silentWav(kWordClipSeconds)}});
     GameManager::wordAudioArchive = std::make_shared<engine::AssetArchive>();
     GameManager::wordAudioArchive->open(archive.string());
 
