@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.hpp"
 #include "screens/Button3Script.hpp"
+#include "screens/HalfWindowScript.hpp"
 #include "screens/MoneyScript.hpp"
 #include "screens/UIController.hpp"
 
@@ -57,6 +58,16 @@ MoneyScript* currencyBar(Object* root) {
     money->Text_Gold = pill("Gold", 0.25f, theme::MainColor3);
     money->Text_Diamond.emplace_back(pill("Diamond", 0.75f, theme::MainColor4));
     return money;
+}
+
+HalfWindowScript* bottomSheet(Object* root, float height) {
+    auto* sheetWindow = root->addComponent<HalfWindowScript>();
+    sheetWindow->CG = group(root);
+    sheetWindow->backgroundImage = shape(fill(root, "Background"), theme::Black);
+    Object* sheet = element(root, "HalfWindowTrans", {0, 0}, {1, 0}, {0, height}, {0, height / 2});
+    shape(sheet, theme::Surface, engine::Image::Shape::RoundedRectangle);
+    sheetWindow->HalfWindowTrans = sheet;
+    return sheetWindow;
 }
 
 }  // namespace screen_build

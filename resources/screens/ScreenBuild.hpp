@@ -16,6 +16,7 @@
 namespace engine {
 class Button;
 }  // namespace engine
+class HalfWindowScript;
 class MoneyScript;
 
 namespace screen_build {
@@ -90,5 +91,10 @@ engine::Button* flatButton(engine::Object* parent, const std::string& name, cons
 
 /// The currency bar across the top inside the margins: gold and diamonds in two pills.
 MoneyScript* currencyBar(engine::Object* root);
+
+/// The shared pop-up behaviour of a bottom sheet over a dimmed page: the root becomes the
+/// window, with its group and dim backdrop, and the sheet of that height rises from the bottom.
+/// The sheet is the script's HalfWindowTrans; its close buttons are the caller's.
+HalfWindowScript* bottomSheet(engine::Object* root, float height);
 
 }  // namespace screen_build

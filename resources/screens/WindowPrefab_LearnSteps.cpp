@@ -64,15 +64,8 @@ void buildPage(Object* content, int k, float left, float right) {
 std::unique_ptr<Object> buildLearnSteps() {
     auto root = Object::createDetached("WindowPrefab_LearnSteps");
     engine::RectTransform::of(*root).stretchToParent();
-    auto* sheetWindow = root->addComponent<HalfWindowScript>();
-    sheetWindow->CG = group(root.get());
-    Object* dim = fill(root.get(), "Background");
-    sheetWindow->backgroundImage = shape(dim, theme::Black);
-
-    Object* sheet = element(root.get(), "HalfWindowTrans", {0, 0}, {1, 0}, {0, SheetHeight},
-                            {0, SheetHeight / 2});
-    shape(sheet, theme::Surface, Shape::RoundedRectangle);
-    sheetWindow->HalfWindowTrans = sheet;
+    HalfWindowScript* sheetWindow = bottomSheet(root.get(), SheetHeight);
+    Object* sheet = sheetWindow->HalfWindowTrans.get();
     label(element(sheet, "Title", {0, 1}, {1, 1}, {-2 * theme::Padding, 110}, {0, -80}), "學習步驟",
           theme::FontHeading, theme::Text);
 

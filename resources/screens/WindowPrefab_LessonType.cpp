@@ -78,14 +78,8 @@ engine::CanvasGroup* hint(Object* parent, const std::string& name, const std::st
 std::unique_ptr<Object> buildLessonType() {
     auto root = Object::createDetached("WindowPrefab_LessonType");
     engine::RectTransform::of(*root).stretchToParent();
-    auto* sheetWindow = root->addComponent<HalfWindowScript>();
-    sheetWindow->CG = group(root.get());
-    sheetWindow->backgroundImage = shape(fill(root.get(), "Background"), theme::Black);
-
-    Object* sheet = element(root.get(), "HalfWindowTrans", {0, 0}, {1, 0}, {0, SheetHeight},
-                            {0, SheetHeight / 2});
-    shape(sheet, theme::Surface, Shape::RoundedRectangle);
-    sheetWindow->HalfWindowTrans = sheet;
+    HalfWindowScript* sheetWindow = bottomSheet(root.get(), SheetHeight);
+    Object* sheet = sheetWindow->HalfWindowTrans.get();
     auto* window = root->addComponent<Window_LessonType>();
 
     Object* close = element(sheet, "CloseButton", {1, 1}, {1, 1}, CloseSize,

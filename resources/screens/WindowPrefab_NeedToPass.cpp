@@ -27,14 +27,8 @@ constexpr engine::Color Grey = theme::rgb(176, 186, 190);
 std::unique_ptr<Object> buildNeedToPass() {
     auto root = Object::createDetached("WindowPrefab_NeedToPass");
     engine::RectTransform::of(*root).stretchToParent();
-    auto* sheetWindow = root->addComponent<HalfWindowScript>();
-    sheetWindow->CG = group(root.get());
-    sheetWindow->backgroundImage = shape(fill(root.get(), "Background"), theme::Black);
-
-    Object* sheet = element(root.get(), "HalfWindowTrans", {0, 0}, {1, 0}, {0, SheetHeight},
-                            {0, SheetHeight / 2});
-    shape(sheet, theme::Surface, Shape::RoundedRectangle);
-    sheetWindow->HalfWindowTrans = sheet;
+    HalfWindowScript* sheetWindow = bottomSheet(root.get(), SheetHeight);
+    Object* sheet = sheetWindow->HalfWindowTrans.get();
 
     Object* lock = element(sheet, "Lock", {0.5f, 1}, {0.5f, 1}, {LockSize, LockSize},
                            {0, -LockSize / 2 - 2 * theme::Padding});
