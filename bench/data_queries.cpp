@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "battle/TheGameData.hpp"
+#include "bench/BenchFiles.hpp"
 #include "data/DataBaseScript.hpp"
 #include "data/Data_EnglishContent.hpp"
 #include "engine/Object.hpp"
@@ -101,36 +101,14 @@ std::string placeholders(size_t n) {
 
 // ---- The generated files ----
 
-struct Files {
-    Files() = default;
-    Files(Files&&) = default;
-    // The floor's connections are statics made later, so they are closed by now.
-    ~Files() {
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
-    }
-    std::filesystem::path folder;
-    std::filesystem::path content;
-    std::filesystem::path user;
-};
+// The floor's connections are statics made later, so they are closed before the files go.
+using bench_files::Files;
 
 const Files& files() {
     static const Files made = [] {
-        Files f;
-        f.folder = std::filesystem::temp_directory_path() /
-                   ("quillmere-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(f.folder);
-        std::filesystem::create_directories(f.folder);
-        f.content = f.folder / "content.db";
-        f.user = f.folder / "user.db";
-
+        Files f("queries");
         Raw content(f.content, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        content.exec(
-            "CREATE TABLE EnglishContent (id INTEGER PRIMARY KEY, word TEXT, phonetic TEXT, parts "
-            "TEXT, mandarin TEXT, chinese TEXT, word_sentence TEXT, mandarin_sentence TEXT, "
-            "chinese_sentence TEXT, error_mandarin TEXT, error_chinese TEXT, audio TEXT);"
-            "CREATE TABLE EnglishBookContent (book_id INTEGER, course INTEGER, content TEXT);"
-            "BEGIN");
+        content.exec((std::string(bench_files::ContentSchema) + "BEGIN").c_str());
         for (int id = 1; id <= WordCount; ++id) {
             // Words in an order unrelated to their ids, as real content has them.
             const std::string word = "w" + std::to_string((id * 7919) % 100003);

@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -13,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/BenchFiles.hpp"
 #include "data/Constants.hpp"
 #include "data/DataBaseScript.hpp"
 #include "data/Data_EnglishContent.hpp"
@@ -21,6 +21,8 @@
 #include "learning/LessonQuiz.hpp"
 
 namespace {
+
+using bench_files::Files;
 
 constexpr int Book = 0;
 constexpr int WordsPerCourse = 12;
@@ -32,18 +34,6 @@ constexpr int AllKinds =
 constexpr std::array<const char*, WordsPerCourse> CourseWords = {
     "harbour", "lantern", "meadow",  "quarrel", "ripple", "saddle",
     "thimble", "verdict", "whisper", "anchor",  "bridle", "cobble"};
-
-struct Files {
-    Files() = default;
-    Files(Files&&) = default;
-    ~Files() {
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
-    }
-    std::filesystem::path folder;
-    std::filesystem::path content;
-    std::filesystem::path user;
-};
 
 std::string userSchema() {
     const auto schema =
@@ -62,21 +52,9 @@ std::string userSchema() {
 /// and answers on two words in three, as a learner part way through the book has them.
 const Files& files() {
     static const Files made = [] {
-        Files f;
-        f.folder = std::filesystem::temp_directory_path() /
-                   ("quillmere-bench-lesson-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(f.folder);
-        std::filesystem::create_directories(f.folder);
-        f.content = f.folder / "content.db";
-        f.user = f.folder / "user.db";
-
+        Files f("lesson");
         SqliteConnection content(f.content, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        content.exec(
-            "CREATE TABLE EnglishContent (id INTEGER PRIMARY KEY, word TEXT, phonetic TEXT, parts "
-            "TEXT, mandarin TEXT, chinese TEXT, word_sentence TEXT, mandarin_sentence TEXT, "
-            "chinese_sentence TEXT, error_mandarin TEXT, error_chinese TEXT, audio TEXT);"
-            "CREATE TABLE EnglishBookContent (book_id INTEGER, course INTEGER, content TEXT);"
-            "BEGIN");
+        content.exec(std::string(bench_files::ContentSchema) + "BEGIN");
         SqliteConnection user(f.user, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         user.exec(userSchema());
         user.exec("BEGIN");
