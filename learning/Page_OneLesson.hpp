@@ -190,11 +190,15 @@ private:
     std::string activity() const;
     void SaveRecorod(const std::string& prefix) const;
 
-    // Quiz view (LessonQuizView.cpp).
+    // Question view (LessonQuizView.cpp).
     void BindQuizButtons();
     void ShowQuestion(const LessonQuiz::Question& q);
     void ShowChoiceQuestion(const LessonQuiz::Question& q);
     void ShowSpellingQuestion(const LessonQuiz::Question& q);
+    void PressSpeakerLater(engine::Handle<Button_Sound> speaker, bool hideKK);
+    void RevealKK();
+
+    // Answer view (LessonAnswerView.cpp).
     void OnCorrectButton();
     void OnWrongButton(int button);
     void OnWantToLearn();
@@ -211,8 +215,6 @@ private:
     void CorrectButton_CorrectDo();
     void ShakeWrongButton(int button);
     void SetMotion(int motion);
-    void PressSpeakerLater(engine::Handle<Button_Sound> speaker, bool hideKK);
-    void RevealKK();
     void SetAnswerTextsAlpha(float wrongAlpha);
     void SetWrongButtonsEnabled(bool enabled);
     void KillQuizTweens();
