@@ -13,9 +13,8 @@
 #include "learning/Cover_WordDetail.hpp"
 #include "learning/TextRevealLabel.hpp"
 #include "resources/screens/ScreenBuild.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
 #include "screens/CoverScript.hpp"
-
-void register_CoverPrefab_WordDetail();
 
 namespace {
 

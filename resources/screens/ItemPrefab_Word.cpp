@@ -12,12 +12,11 @@
 #include "learning/Check_Multiple_Script.hpp"
 #include "learning/Item_Word.hpp"
 #include "resources/screens/ScreenBuild.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
 #include "resources/screens/WordParts.hpp"
 #include "screens/Button3Script.hpp"
 #include "screens/Button_Sound.hpp"
 #include "screens/fontSizeHandler.hpp"
-
-void register_ItemPrefab_Word();
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "learning/Window_PassInfo.hpp"
 #include "resources/screens/PassFeedbackBuild.hpp"
 #include "resources/screens/ScreenBuild.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
 
-void register_PagePrefab_CourseList();
 void register_ItemPrefab_CourseButton();
 void register_ItemPrefab_CourseEmpty();
 

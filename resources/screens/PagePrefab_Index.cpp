@@ -9,12 +9,11 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "resources/screens/ScreenBuild.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
 #include "screens/ButtonScript_Island.hpp"
 #include "screens/IndexBubble_Script.hpp"
 #include "screens/Page_Index.hpp"
 #include "screens/SnapScrollScript.hpp"
-
-void register_PagePrefab_Index();
 
 namespace {
 

@@ -17,10 +17,9 @@
 #include "learning/UI_CorrecSignTop.hpp"
 #include "resources/screens/OneLessonQuizPanels.hpp"
 #include "resources/screens/ScreenBuild.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
 #include "screens/LoopListView.hpp"
 #include "screens/PressFeedback.hpp"
-
-void register_PagePrefab_OneLesson();
 
 namespace {
 

@@ -12,10 +12,9 @@
 #include "engine/ui/Button.hpp"
 #include "learning/Page_PassCourse.hpp"
 #include "resources/screens/ScreenBuild.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
 #include "screens/Button1Script.hpp"
 #include "screens/MoneyScript.hpp"
-
-void register_PagePrefab_PassCourse();
 
 namespace {
 

@@ -12,9 +12,8 @@
 #include "engine/ui/PagedScrollView.hpp"
 #include "learning/Window_HowToLearn.hpp"
 #include "resources/screens/ScreenBuild.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
 #include "screens/HalfWindowScript.hpp"
-
-void register_WindowPrefab_LearnSteps();
 
 namespace {
 

@@ -11,10 +11,9 @@
 #include "engine/ui/VerticalLayoutGroup.hpp"
 #include "learning/Window_LessonType.hpp"
 #include "resources/screens/ScreenBuild.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
 #include "screens/HalfWindowScript.hpp"
 #include "screens/ToggleScript.hpp"
-
-void register_WindowPrefab_LessonType();
 
 namespace {
 

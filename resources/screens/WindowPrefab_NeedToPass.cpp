@@ -6,9 +6,8 @@
 #include "engine/ResourceCatalog.hpp"
 #include "engine/ui/Button.hpp"
 #include "resources/screens/ScreenBuild.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
 #include "screens/HalfWindowScript.hpp"
-
-void register_WindowPrefab_NeedToPass();
 
 namespace {
 

@@ -5,13 +5,10 @@
 #include "engine/ResourceCatalog.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
 #include "rewards/Page_Mission.hpp"
 #include "screens/Page_Index.hpp"
 #include "screens/UIController.hpp"
-
-void register_PagePrefab_CourseList();
-void register_WindowPrefab_LessonType();
-void register_WindowPrefab_NeedToPass();
 
 namespace course_testing {
 

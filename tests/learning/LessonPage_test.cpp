@@ -35,10 +35,6 @@
 #include "tests/support/DataFixture.hpp"
 #include "tests/support/Pointer.hpp"
 
-void register_PagePrefab_OneLesson();
-void register_WindowPrefab_LearnSteps();
-void register_ItemPrefab_Word();
-
 namespace {
 
 using engine::Object;

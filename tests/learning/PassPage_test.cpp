@@ -22,13 +22,12 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Label.hpp"
 #include "learning/Page_PassCourse.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
 #include "screens/Button1Script.hpp"
 #include "screens/MoneyScript.hpp"
 #include "screens/Page_Index.hpp"
 #include "screens/UIController.hpp"
 #include "tests/support/HeadlessApp.hpp"
-
-void register_PagePrefab_PassCourse();
 
 namespace {
 

@@ -14,10 +14,9 @@
 #include "engine/ui/Label.hpp"
 #include "learning/Cover_WordDetail.hpp"
 #include "learning/TextRevealLabel.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
 #include "screens/CoverScript.hpp"
 #include "tests/learning/WordFixture.hpp"
-
-void register_CoverPrefab_WordDetail();
 
 namespace {
 

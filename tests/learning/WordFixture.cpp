@@ -10,12 +10,11 @@
 #include "engine/Platform.hpp"
 #include "engine/audio/AudioService.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
 #include "rewards/Page_Mission.hpp"
 #include "tests/support/SilentWav.hpp"
 
 #include <gtest/gtest.h>
-
-void register_ItemPrefab_Word();
 
 namespace word_testing {
 namespace {

@@ -23,6 +23,7 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "learning/Page_CourseList.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
 #include "rewards/Page_Mission.hpp"
 #include "screens/ButtonScript_Island.hpp"
 #include "screens/Page_Index.hpp"
@@ -30,8 +31,6 @@
 #include "screens/UIController.hpp"
 #include "tests/support/DataFixture.hpp"
 #include "tests/support/Pointer.hpp"
-
-void register_PagePrefab_Index();
 
 namespace {
 
