@@ -118,15 +118,21 @@ void DBManager::Init() {
 }
 
 void DBManager::LoadDocument() {
-    if (!memoryOnly && engine::Preferences::hasKey(kPreferenceKey)) {
-        const std::string stored = engine::Preferences::getString(kPreferenceKey);
-        const auto result = document_.read(stored, encrypt ? &cipher_ : nullptr);
-        if (result == PlayerDocument::ReadResult::Unreadable) {
-            // Losing the learner's currencies silently would be worse than keeping a copy.
-            engine::Preferences::setString(kUnreadablePreferenceKey, stored);
-            engine::Log::error(std::string("DBManager: the stored player data cannot be read; kept "
-                                           "aside as \"") +
-                               kUnreadablePreferenceKey + "\" and starting a new document");
+    if (!memoryOnly) {
+        if (engine::Preferences::fileUnreadable()) {
+            HoldStoredData("the preferences file cannot be read");
+        } else if (engine::Preferences::hasKey(kPreferenceKey)) {
+            const std::string stored = engine::Preferences::getString(kPreferenceKey);
+            const auto result = document_.read(stored, encrypt ? &cipher_ : nullptr);
+            if (result == PlayerDocument::ReadResult::Unreadable) {
+                // Perhaps written under another store key: sound data that a later launch with
+                // the right key reads again, so it must stay where it is.
+                KeepCopyOfStoredData(stored, "cannot be read");
+                HoldStoredData("the stored player data cannot be read");
+            } else if (result == PlayerDocument::ReadResult::Broken &&
+                       !KeepCopyOfStoredData(stored, "is broken")) {
+                HoldStoredData("the stored player data is broken and no copy of it could be kept");
+            }
         }
     }
     if (!document_.complete(currencies, newPlayerId)) {
@@ -136,12 +142,53 @@ void DBManager::LoadDocument() {
     Save("");
 }
 
+void DBManager::HoldStoredData(const std::string& reason) {
+    // A fresh document written over data that could not be read would lose it for good; this
+    // run keeps its changes in memory instead.
+    holdingStoredData_ = true;
+    engine::Log::error("DBManager: " + reason +
+                       "; it is left as it is and this run's changes are not stored");
+    DataBaseScript::NotifyCannotSave();
+}
+
+bool DBManager::KeepCopyOfStoredData(const std::string& stored, const std::string& problem) {
+    for (int number = 0; number < kUnreadableCopies; ++number) {
+        const std::string key = UnreadableCopyKey(number);
+        if (engine::Preferences::hasKey(key)) {
+            if (engine::Preferences::getString(key) == stored) {
+                engine::Log::error("DBManager: the stored player data " + problem +
+                                   "; a copy was kept aside as \"" + key + "\" before");
+                return true;
+            }
+            continue;
+        }
+        engine::Preferences::setString(key, stored);
+        if (!engine::Preferences::flush()) {
+            engine::Preferences::deleteKey(key);
+            break;
+        }
+        engine::Log::error("DBManager: the stored player data " + problem +
+                           "; a copy is kept aside as \"" + key + "\"");
+        return true;
+    }
+    engine::Log::error("DBManager: the stored player data " + problem +
+                       " and no copy of it could be kept (\"" + UnreadableCopyKey(0) + "\" to \"" +
+                       UnreadableCopyKey(kUnreadableCopies - 1) + "\" are taken or unwritable)");
+    return false;
+}
+
+std::string DBManager::UnreadableCopyKey(int number) {
+    std::string key = kUnreadablePreferenceKey;
+    return number == 0 ? key : key + "." + std::to_string(number);
+}
+
 void DBManager::Save(const std::string& key) {
-    if (!memoryOnly) {
+    if (!memoryOnly && !holdingStoredData_) {
         const std::string text = document_.text();
         engine::Preferences::setString(kPreferenceKey, encrypt ? Encrypt(text) : text);
         if (!engine::Preferences::flush()) {
             engine::Log::error("DBManager: the player data could not be written");
+            DataBaseScript::NotifyCannotSave();
         }
     }
     updatedDataEvent.invoke(key);

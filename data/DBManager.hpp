@@ -22,9 +22,12 @@ public:
     using Json = JsonText::Json;
     using CurrencyAmount = PlayerDocument::CurrencyAmount;
 
-    /// The preference that holds the document, and where an unreadable one is kept aside.
+    /// The preference that holds the document, and where copies of unreadable ones are kept:
+    /// "data.bad", then "data.bad.1" up to "data.bad.4", none ever written over.
     static constexpr const char* kPreferenceKey = "data";
     static constexpr const char* kUnreadablePreferenceKey = "data.bad";
+    static constexpr int kUnreadableCopies = 5;
+    static std::string UnreadableCopyKey(int number);
     /// The store key comes from this environment variable, else from "cipherKey" in this file of
     /// the package folder, else it is the built-in key.
     static constexpr const char* kKeyVariable = "QUILLMERE_CIPHER_KEY";
@@ -47,6 +50,8 @@ public:
     void Init();
 
     const Json& gameData() const { return document_.json(); }
+    /// The stored data could not be read, so this run never writes over it.
+    bool holdingStoredData() const { return holdingStoredData_; }
 
     static int GetFunds(const std::string& currency);
     /// The larger of 0 and amount + value, written at once; the new amount.
@@ -93,7 +98,12 @@ protected:
 private:
     void Save(const std::string& key);
     void LoadDocument();
+    void HoldStoredData(const std::string& reason);
+    /// Keeps the stored text under the first free copy key (or finds it kept already); false
+    /// when no copy could be kept.
+    bool KeepCopyOfStoredData(const std::string& stored, const std::string& problem);
 
     PlayerDocument document_;
     PayloadCipher cipher_;
+    bool holdingStoredData_ = false;
 };

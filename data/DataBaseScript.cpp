@@ -282,17 +282,78 @@ void writeCopy(const PendingRead& read, const std::filesystem::path& source,
     engine::Files::writeAtomically(target, *read.bytes);
 }
 
+/// Our own words for a failure of the file itself, which means that the learner's progress is
+/// not being saved; none for a failure of the statement (a fault of the program, not the file).
+std::optional<std::string> storageFailure(int code) {
+    switch (code) {
+        case SQLITE_FULL:
+            return "the disk is full";
+        case SQLITE_READONLY:
+            return "the file cannot be written";
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return "the file is damaged";
+        case SQLITE_CANTOPEN:
+            return "the file cannot be opened";
+        case SQLITE_IOERR:
+            return "the disk failed to read or write";
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return "access to the file is denied";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "the file is locked by another program";
+        default:
+            return std::nullopt;
+    }
+}
+
+/// Moves a database file and its rollback journal aside together: a journal left behind would
+/// be played back into the file that takes its place.
+std::optional<std::filesystem::path> setAsideWithJournal(const std::filesystem::path& file) {
+    auto aside = engine::Files::setAside(file, DataBaseScript::DamagedSuffix);
+    std::filesystem::path journal = file;
+    journal += "-journal";
+    if (aside && engine::Files::exists(journal)) {
+        std::filesystem::path asideJournal = *aside;
+        asideJournal += "-journal";
+        std::error_code error;
+        std::filesystem::rename(journal, asideJournal, error);
+    }
+    return aside;
+}
+
 }  // namespace
 
 DataBaseScript::DataBaseScript() {
     me = this;
 }
 
+void DataBaseScript::SetNoticeHook(std::function<void(const std::string&)> hook) {
+    noticeHook_ = std::move(hook);
+    if (noticeRaised_ && !noticeShown_ && noticeHook_) {
+        noticeShown_ = true;
+        noticeHook_(CannotSaveNotice);
+    }
+}
+
+void DataBaseScript::NotifyCannotSave() {
+    if (noticeRaised_) {
+        return;
+    }
+    noticeRaised_ = true;
+    if (noticeHook_) {
+        noticeShown_ = true;
+        noticeHook_(CannotSaveNotice);
+    }
+}
+
 // ---- Statement runners ----
 
 bool DataBaseScript::run(const std::string& path, int flags, std::string command,
                          std::string_view action, const SqlParams& params,
-                         const MethodOneDelegate& returnFunction) {
+                         const MethodOneDelegate& returnFunction, int& failureCode) {
+    failureCode = 0;
     try {
         if (path.empty()) {
             throw SqliteError("the database is not in place yet");
@@ -304,6 +365,11 @@ bool DataBaseScript::run(const std::string& path, int flags, std::string command
         }
         reader.finish();
         return true;
+    } catch (const SqliteError& failure) {
+        engine::Log::error(action);
+        engine::Log::error(failure.what());
+        failureCode = failure.code();
+        return false;
     } catch (const std::exception& failure) {
         engine::Log::error(action);
         engine::Log::error(failure.what());
@@ -313,14 +379,56 @@ bool DataBaseScript::run(const std::string& path, int flags, std::string command
 
 bool DataBaseScript::sqlLiteActionDirect(std::string_view action, const SqlParams& params,
                                          const MethodOneDelegate& returnFunction) const {
+    int failureCode = 0;
     return run(ContentdbPath, SQLITE_OPEN_READONLY, std::string(action), action, params,
-               returnFunction);
+               returnFunction, failureCode);
 }
 
 bool DataBaseScript::sqlLiteActionTrans(std::string_view action, const SqlParams& params,
                                         const MethodOneDelegate& returnFunction) const {
-    return run(UserdbPath, SQLITE_OPEN_READWRITE, std::string(UserDbPragma) + std::string(action),
-               action, params, returnFunction);
+    const auto attempt = [&](int& failureCode) {
+        return run(UserdbPath, SQLITE_OPEN_READWRITE,
+                   std::string(UserDbPragma) + std::string(action), action, params, returnFunction,
+                   failureCode);
+    };
+    int failureCode = 0;
+    if (attempt(failureCode)) {
+        return true;
+    }
+    if (failureCode == SQLITE_CANTOPEN && RecreateMissingUserDb() && attempt(failureCode)) {
+        return true;
+    }
+    ReportUserDbFailure(failureCode);
+    return false;
+}
+
+void DataBaseScript::ReportUserDbFailure(int code) const {
+    const auto failure = storageFailure(code);
+    if (!failure || UserdbPath.empty()) {
+        return;
+    }
+    static std::set<int> reported;
+    if (reported.insert(code).second) {
+        engine::Log::error("user.db failed at " + UserdbPath + ": " + *failure +
+                           "; the learner's progress is not being saved");
+    }
+    NotifyCannotSave();
+}
+
+bool DataBaseScript::RecreateMissingUserDb() const {
+    if (!userDbInPlace_ || engine::Files::exists(UserdbPath)) {
+        return false;
+    }
+    const auto templateSource = engine::Platform::packageDir() / UserDbFile;
+    const auto bytes = engine::Files::readAll(templateSource);
+    if (!bytes || bytes->empty() || !engine::Files::writeAtomically(UserdbPath, *bytes)) {
+        engine::Log::error("user.db was missing at " + UserdbPath +
+                           " and could not be made again from " + templateSource.string());
+        return false;
+    }
+    engine::Log::error("user.db was missing at " + UserdbPath +
+                       "; a new one was made from the template, without the learner's records");
+    return true;
 }
 
 void DataBaseScript::SaveUserValue(std::string_view key, std::string_view value) const {
@@ -347,21 +455,79 @@ engine::Routine DataBaseScript::StartUp() {
     // GCC 12 mishandles a co_await operand holding a lambda with a shared_ptr capture (it is
     // released twice), so the waits capture plain pointers; the frame keeps the reads alive.
     UserdbPath = (dataDir / UserDbFile).string();
-    if (!engine::Files::exists(UserdbPath)) {
+    if (!engine::Files::exists(UserdbPath) || SetAsideDamagedUserDb()) {
         // First launch: the template, which later launches keep with the learner's data.
         const auto templateSource = packageDir / UserDbFile;
         const auto templateRead = startRead(templateSource);
         co_await engine::until([read = templateRead.get()] { return read->done; });
         writeCopy(*templateRead, templateSource, UserdbPath);
     }
+    userDbInPlace_ = engine::Files::exists(UserdbPath);
 
     ContentdbPath = (dataDir / ContentDbFile).string();
     const auto contentSource = packageDir / ContentDbFile;
     const auto contentRead = startRead(contentSource);
     co_await engine::until([read = contentRead.get()] { return read->done; });
-    writeCopy(*contentRead, contentSource, ContentdbPath);
+    if (contentRead->bytes && !contentRead->bytes->empty()) {
+        InstallContentCopy(*contentRead->bytes);
+    } else {
+        engine::Log::error("cannot copy " + contentSource.string() +
+                           ": it is missing or empty; the copy in place is kept");
+    }
 
     InitializeVariables();
+}
+
+bool DataBaseScript::SetAsideDamagedUserDb() const {
+    const DatabaseCheck check = checkDatabaseFile(UserdbPath);
+    if (check.verdict == DatabaseCheck::Verdict::Usable) {
+        return false;
+    }
+    if (check.verdict == DatabaseCheck::Verdict::OutOfReach) {
+        // Nothing says the learner's data is bad: it stays where it is for the next launch.
+        engine::Log::error("user.db at " + UserdbPath + " cannot be checked (" + check.problem +
+                           "); it is left as it is");
+        return false;
+    }
+    const auto aside = setAsideWithJournal(UserdbPath);
+    if (!aside) {
+        engine::Log::error("user.db at " + UserdbPath + " failed its integrity check (" +
+                           check.problem + ") and could not be set aside; it is left as it is");
+        NotifyCannotSave();
+        return false;
+    }
+    engine::Log::error("user.db at " + UserdbPath + " failed its integrity check (" +
+                       check.problem + "); kept aside as " + aside->filename().string() +
+                       " and a new one is made from the template");
+    NotifyCannotSave();
+    return true;
+}
+
+void DataBaseScript::InstallContentCopy(const engine::Files::Bytes& bytes) const {
+    // The package's copy is checked beside the one in place, which it replaces only when sound.
+    std::filesystem::path incoming = ContentdbPath;
+    incoming += ".incoming";
+    if (!engine::Files::writeAtomically(incoming, bytes)) {
+        engine::Log::error("content.db: the package's copy could not be written beside " +
+                           ContentdbPath + "; the copy in place is kept");
+        return;
+    }
+    const DatabaseCheck check = checkDatabaseFile(incoming);
+    std::error_code error;
+    if (check.verdict != DatabaseCheck::Verdict::Usable) {
+        std::filesystem::remove(incoming, error);
+        engine::Log::error("content.db: the package's copy fails its check (" + check.problem +
+                           (engine::Files::exists(ContentdbPath)
+                                ? "); the copy in place at " + ContentdbPath + " is kept"
+                                : "); there is no copy in place at " + ContentdbPath));
+        return;
+    }
+    std::filesystem::rename(incoming, ContentdbPath, error);
+    if (error) {
+        std::filesystem::remove(incoming, error);
+        engine::Log::error("content.db: the package's copy could not replace " + ContentdbPath +
+                           "; the copy in place is kept");
+    }
 }
 
 void DataBaseScript::InitializeVariables() const {

@@ -15,6 +15,7 @@
 #include "data/Data_Mission.hpp"
 #include "data/SqliteConnection.hpp"
 #include "engine/Component.hpp"
+#include "engine/Files.hpp"
 #include "engine/Handle.hpp"
 #include "engine/Routine.hpp"
 
@@ -28,7 +29,18 @@ public:
     /// Runs before every statement on user.db, on the same connection.
     static constexpr const char* UserDbPragma = "PRAGMA synchronous = OFF;";
 
+    /// What the learner is told, once a run, when their progress cannot be stored.
+    static constexpr const char* CannotSaveNotice = "無法儲存學習進度";
+    /// Suffix of a damaged user.db set aside at start ("user.db.bad", then ".1", ".2" ...).
+    static constexpr const char* DamagedSuffix = ".bad";
+
     DataBaseScript();
+
+    /// How the learner is shown a short notice; the screen layer sets it, since the data layer
+    /// knows no screens. A notice raised before it is set is shown as soon as it is.
+    static void SetNoticeHook(std::function<void(const std::string&)> hook);
+    /// Tells the learner that their progress cannot be saved, once a run.
+    static void NotifyCannotSave();
 
     /// The one instance, set when it is created.
     static inline engine::Handle<DataBaseScript> me;
@@ -109,13 +121,30 @@ protected:
 
 private:
     engine::Routine StartUp();
+    /// Sets a user.db that fails its check aside; true when the template must be copied in.
+    bool SetAsideDamagedUserDb() const;
+    /// Puts the content copy in place only when it passes its check.
+    void InstallContentCopy(const engine::Files::Bytes& bytes) const;
+    /// A user.db that went missing after start is made again from the template.
+    bool RecreateMissingUserDb() const;
+    /// A failure of user.db itself (full, read only, damaged ...): a line naming the file and
+    /// the failure, once per kind a run, and the learner's notice.
+    void ReportUserDbFailure(int code) const;
     void LoadSettings() const;
     void LoadMissions() const;
     /// Builds the words of those ids into the dictionary (with their marks) and returns their ids
     /// sorted by word; ids without a word are dropped, repeated ids give one word.
     std::vector<int> GetEnglishContentWithIds(const std::vector<int>& ids,
                                               WordDict& questionAnswerDict) const;
+    /// False on failure, with SQLite's result code of it (0 when not SQLite's) in failureCode.
     static bool run(const std::string& path, int flags, std::string command,
                     std::string_view action, const SqlParams& params,
-                    const MethodOneDelegate& returnFunction);
+                    const MethodOneDelegate& returnFunction, int& failureCode);
+
+    /// The start routine has put user.db in place, so a missing one has gone missing since.
+    bool userDbInPlace_ = false;
+
+    static inline std::function<void(const std::string&)> noticeHook_;
+    static inline bool noticeRaised_ = false;
+    static inline bool noticeShown_ = false;
 };

@@ -11,6 +11,51 @@ int clampToInt(long long value) {
     return static_cast<int>(std::clamp(value, kMin, kMax));
 }
 
+/// Well-formed UTF-8. Text deciphered with the wrong key is random bytes, which almost never are;
+/// the document's own text always is.
+bool isUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80           ? 1
+                              : (lead >> 5) == 0x6  ? 2
+                              : (lead >> 4) == 0xE  ? 3
+                              : (lead >> 3) == 0x1E ? 4
+                                                    : 0;
+        if (length == 0 || i + length > text.size()) {
+            return false;
+        }
+        for (size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) {
+                return false;
+            }
+        }
+        i += length;
+    }
+    return true;
+}
+
+/// Standard Base64 of whole cipher blocks: the form of every text the store writes, whatever its
+/// key. Text of any other form was not written by the store.
+bool isCipherText(std::string_view text) {
+    constexpr size_t kBlock = 8;
+    if (text.empty() || text.size() % 4 != 0) {
+        return false;
+    }
+    size_t padding = 0;
+    while (padding < 2 && text[text.size() - 1 - padding] == '=') {
+        ++padding;
+    }
+    for (size_t i = 0; i < text.size() - padding; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const bool letterOrDigit =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit && c != '+' && c != '/') {
+            return false;
+        }
+    }
+    return (text.size() / 4 * 3 - padding) % kBlock == 0;
+}
+
 }  // namespace
 
 PlayerDocument::ReadResult PlayerDocument::read(std::string_view stored,
@@ -21,11 +66,14 @@ PlayerDocument::ReadResult PlayerDocument::read(std::string_view stored,
     }
     std::optional<std::string> text;
     if (cipher != nullptr) {
+        if (!isCipherText(stored)) {
+            return ReadResult::Broken;
+        }
         text = cipher->decrypt(stored);
     } else {
         text = std::string(stored);
     }
-    if (!text) {
+    if (!text || (cipher != nullptr && !isUtf8(*text))) {
         return ReadResult::Unreadable;
     }
     if (text->empty()) {
@@ -33,7 +81,7 @@ PlayerDocument::ReadResult PlayerDocument::read(std::string_view stored,
     }
     auto parsed = JsonText::parseObject(*text);
     if (!parsed) {
-        return ReadResult::Unreadable;
+        return ReadResult::Broken;
     }
     json_ = std::move(*parsed);
     return ReadResult::Loaded;

@@ -32,7 +32,10 @@ public:
         int amount = 0;
     };
 
-    enum class ReadResult { Empty, Loaded, Unreadable };
+    /// Broken: the text is not what this store writes (not Base64, or it deciphers to something
+    /// other than a JSON object). Unreadable: it does not decipher with this key, so it may be
+    /// sound data written under another key.
+    enum class ReadResult { Empty, Loaded, Broken, Unreadable };
     enum class FundsLookup { Found, NoCurrencies, UnknownCurrency };
     struct Funds {
         int amount = 0;
@@ -40,8 +43,8 @@ public:
     };
 
     /// Replaces the document by the one in the stored text, deciphered first unless cipher is
-    /// null. Empty text gives an empty document; text that does not decipher or is not a JSON
-    /// object leaves the document empty and says so.
+    /// null. Empty text gives an empty document; text that cannot be read leaves the document
+    /// empty and says how it failed.
     ReadResult read(std::string_view stored, const PayloadCipher* cipher);
 
     /// Gives the document what it lacks: the starting amount of each configured currency, a

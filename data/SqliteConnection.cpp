@@ -31,7 +31,7 @@ SqliteStatement::SqliteStatement(sqlite3* db, std::string_view& sql) : db_(db) {
     if (rc != SQLITE_OK) {
         sqlite3_finalize(statement_);
         statement_ = nullptr;
-        throw SqliteError(sqlite3_errmsg(db));
+        throw SqliteError(sqlite3_errmsg(db), rc & 0xff);
     }
     sql.remove_prefix(tail == nullptr ? sql.size() : static_cast<size_t>(tail - sql.data()));
 }
@@ -76,7 +76,7 @@ bool SqliteStatement::step() {
     if (rc == SQLITE_DONE) {
         return false;
     }
-    throw SqliteError(sqlite3_errmsg(db_));
+    throw SqliteError(sqlite3_errmsg(db_), rc & 0xff);
 }
 
 int SqliteStatement::columnCount() const {
@@ -155,7 +155,7 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& path, int flags)
         std::string message = db_ == nullptr ? sqlite3_errstr(rc) : sqlite3_errmsg(db_);
         sqlite3_close(db_);
         db_ = nullptr;
-        throw SqliteError("cannot open " + path.string() + ": " + message);
+        throw SqliteError("cannot open " + path.string() + ": " + message, rc & 0xff);
     }
     sqlite3_extended_result_codes(db_, 1);
 }
@@ -250,5 +250,28 @@ void SqliteReader::finish() {
     if (nextParam_ != params_.size()) {
         throw SqliteError(std::to_string(params_.size()) +
                           " values were given, the statements took " + std::to_string(nextParam_));
+    }
+}
+
+// ---- File check ----
+
+DatabaseCheck checkDatabaseFile(const std::filesystem::path& path) {
+    using Verdict = DatabaseCheck::Verdict;
+    try {
+        SqliteConnection connection(path, SQLITE_OPEN_READONLY);
+        SqliteReader reader(connection, "PRAGMA quick_check", {});
+        // The check lists its findings one a row; a sound file gives the single row "ok".
+        std::string findings;
+        while (reader.read()) {
+            const std::string row = reader.getTextOrEmpty(0);
+            findings += (findings.empty() ? "" : "; ") + row;
+        }
+        if (findings == "ok") {
+            return {};
+        }
+        return {Verdict::Damaged, findings.empty() ? "the check found nothing to check" : findings};
+    } catch (const SqliteError& failure) {
+        const bool damaged = failure.code() == SQLITE_CORRUPT || failure.code() == SQLITE_NOTADB;
+        return {damaged ? Verdict::Damaged : Verdict::OutOfReach, failure.what()};
     }
 }

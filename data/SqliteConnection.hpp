@@ -17,7 +17,13 @@ struct sqlite3_stmt;
 
 class SqliteError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    /// code is SQLite's primary result code, 0 for failures found by this layer itself.
+    explicit SqliteError(const std::string& message, int code = 0)
+        : std::runtime_error(message), code_(code) {}
+    int code() const { return code_; }
+
+private:
+    int code_;
 };
 
 /// One value bound to a statement parameter.
@@ -134,3 +140,15 @@ private:
     bool rowPending_ = false;  // the current statement stepped to a row that read() has not shown
     bool onRow_ = false;
 };
+
+/// What a check of a database file found: usable, damaged (bad contents), or out of reach
+/// (missing, locked, a failing disk), which says nothing about the contents.
+struct DatabaseCheck {
+    enum class Verdict { Usable, Damaged, OutOfReach };
+    Verdict verdict = Verdict::Usable;
+    /// Why it is not usable, for the log.
+    std::string problem;
+};
+
+/// Opens the file read only and runs "PRAGMA quick_check" on it.
+DatabaseCheck checkDatabaseFile(const std::filesystem::path& path);

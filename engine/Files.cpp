@@ -17,7 +17,7 @@ namespace {
 
 // Reads started in one frame, handed over in the next.
 class PendingReads : public WorldService {
-  public:
+public:
     void add(std::optional<Files::Bytes> result, Files::ReadDone done) {
         reads_.push_back({Time::frameCount(), std::move(result), std::move(done)});
     }
@@ -40,7 +40,7 @@ class PendingReads : public WorldService {
         }
     }
 
-  private:
+private:
     struct Read {
         long startFrame;
         std::optional<Files::Bytes> result;
@@ -50,7 +50,7 @@ class PendingReads : public WorldService {
 };
 
 class FileDescriptor {
-  public:
+public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -67,7 +67,7 @@ class FileDescriptor {
         return ::close(fd) == 0;
     }
 
-  private:
+private:
     int fd_;
 };
 
@@ -97,10 +97,24 @@ bool fail(const std::filesystem::path& path, const std::string& temporary, int e
 }  // namespace
 
 std::optional<Files::Bytes> Files::readAll(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return readAll(path, ignored);
+}
+
+std::optional<Files::Bytes> Files::readAll(const std::filesystem::path& path,
+                                           std::error_code& error) {
+    error.clear();
+    const auto failed = [&error](int code) -> std::optional<Bytes> {
+        error = std::error_code(code, std::generic_category());
+        return std::nullopt;
+    };
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat info {};
-    if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return std::nullopt;
+    if (!file.valid() || ::fstat(file.get(), &info) != 0) {
+        return failed(errno);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return failed(EISDIR);
     }
     Bytes bytes;
     bytes.reserve(static_cast<size_t>(info.st_size));
@@ -111,7 +125,7 @@ std::optional<Files::Bytes> Files::readAll(const std::filesystem::path& path) {
             if (errno == EINTR) {
                 continue;
             }
-            return std::nullopt;
+            return failed(errno);
         }
         if (n == 0) {
             return bytes;
@@ -160,6 +174,36 @@ bool Files::writeAtomically(const std::filesystem::path& path,
 bool Files::exists(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::exists(path, error);
+}
+
+std::filesystem::path Files::asideName(const std::filesystem::path& path, const std::string& suffix,
+                                       int number) {
+    std::filesystem::path name = path;
+    name += suffix;
+    if (number > 0) {
+        name += "." + std::to_string(number);
+    }
+    return name;
+}
+
+std::optional<std::filesystem::path> Files::setAside(const std::filesystem::path& path,
+                                                     const std::string& suffix) {
+    for (int number = 0; number < MaxAsideCopies; ++number) {
+        const std::filesystem::path aside = asideName(path, suffix, number);
+        std::error_code error;
+        if (std::filesystem::symlink_status(aside, error).type() !=
+            std::filesystem::file_type::not_found) {
+            continue;
+        }
+        if (::rename(path.c_str(), aside.c_str()) == 0) {
+            return aside;
+        }
+        Log::error("files: cannot set " + path.string() + " aside: " + std::strerror(errno));
+        return std::nullopt;
+    }
+    Log::error("files: cannot set " + path.string() + " aside: every name up to " +
+               asideName(path, suffix, MaxAsideCopies - 1).filename().string() + " is taken");
+    return std::nullopt;
 }
 
 }  // namespace engine

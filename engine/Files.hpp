@@ -6,17 +6,23 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
+#include <system_error>
 #include <vector>
 
 namespace engine {
 
 class Files {
-  public:
+public:
     using Bytes = std::vector<std::uint8_t>;
     using ReadDone = std::function<void(std::optional<Bytes>)>;
 
     /// The whole file; nothing when it is missing, not a regular file or cannot be read.
     static std::optional<Bytes> readAll(const std::filesystem::path& path);
+    /// As readAll, and when nothing comes back says why: no_such_file_or_directory when the file
+    /// is missing, is_a_directory when it is not a regular file, else the error of the open or
+    /// read. Callers use it to tell a file that is absent from one that is there but unreadable.
+    static std::optional<Bytes> readAll(const std::filesystem::path& path, std::error_code& error);
 
     /// Reads the file now and hands the result over in the after-update phase of the next frame,
     /// so callers are written as they would be for a read that takes time.
@@ -29,6 +35,16 @@ class Files {
                                 std::span<const std::uint8_t> bytes);
 
     static bool exists(const std::filesystem::path& path);
+
+    /// Moves a file out of the way under the first free name of path + suffix, path + suffix +
+    /// ".1", ".2" and so on, never replacing a file already there, so every copy set aside
+    /// earlier survives. The new path, or nothing when the rename failed or no name was free.
+    static std::optional<std::filesystem::path> setAside(const std::filesystem::path& path,
+                                                         const std::string& suffix);
+    /// The name setAside tries as its number-th choice (0: path + suffix itself).
+    static std::filesystem::path asideName(const std::filesystem::path& path,
+                                           const std::string& suffix, int number);
+    static constexpr int MaxAsideCopies = 100;
 };
 
 }  // namespace engine

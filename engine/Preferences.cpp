@@ -23,6 +23,9 @@ constexpr const char* kBrokenSuffix = ".bad";
 struct Store {
     bool loaded = false;
     bool dirty = false;
+    // The file is there but could not be read: it is never written over in this run.
+    bool unreadable = false;
+    bool refusalLogged = false;
     std::filesystem::path file;
     json values = json::object();
 };
@@ -32,15 +35,19 @@ Store& store() {
     return s;
 }
 
-void keepAside(const std::filesystem::path& file) {
-    std::filesystem::path aside = file;
-    aside += kBrokenSuffix;
-    std::error_code error;
-    std::filesystem::remove_all(aside, error);
-    std::filesystem::rename(file, aside, error);
+/// Moves a broken file out of the way under a new numbered name, so that copies set aside at
+/// earlier launches survive; false when it could not be moved.
+bool keepAside(const std::filesystem::path& file) {
+    const auto aside = Files::setAside(file, kBrokenSuffix);
+    if (!aside) {
+        Log::error("preferences: " + file.string() +
+                   " is broken and could not be kept aside; it is left as it is");
+        return false;
+    }
     // The parser's message quotes the file's text, which may hold secrets: say only where it went.
     Log::error("preferences: " + file.string() + " is broken; kept aside as " +
-               aside.filename().string() + " and starting empty");
+               aside->filename().string() + " and starting empty");
+    return true;
 }
 
 Store& loaded() {
@@ -50,19 +57,27 @@ Store& loaded() {
     }
     s.loaded = true;
     s.dirty = false;
+    s.unreadable = false;
+    s.refusalLogged = false;
     s.file = Platform::dataDir() / kFileName;
     s.values = json::object();
-    if (!Files::exists(s.file)) {
+    std::error_code error;
+    const auto bytes = Files::readAll(s.file, error);
+    if (!bytes) {
+        if (error != std::errc::no_such_file_or_directory) {
+            // Not the same as broken: the learner's values may be fine, only out of reach now.
+            s.unreadable = true;
+            Log::error("preferences: " + s.file.string() + " cannot be read (" + error.message() +
+                       "); starting empty and leaving the file as it is");
+        }
         return s;
     }
-    if (auto bytes = Files::readAll(s.file)) {
-        json parsed = json::parse(bytes->begin(), bytes->end(), nullptr, false);
-        if (parsed.is_object()) {
-            s.values = std::move(parsed);
-            return s;
-        }
+    json parsed = json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    if (parsed.is_object()) {
+        s.values = std::move(parsed);
+        return s;
     }
-    keepAside(s.file);
+    s.unreadable = !keepAside(s.file);
     return s;
 }
 
@@ -153,6 +168,14 @@ bool Preferences::flush() {
     if (!s.loaded || !s.dirty) {
         return true;
     }
+    if (s.unreadable) {
+        if (!s.refusalLogged) {
+            s.refusalLogged = true;
+            Log::error("preferences: " + s.file.string() +
+                       " was not read, so it is not written over; changes stay in memory");
+        }
+        return false;
+    }
     const std::string text = s.values.dump(2) + "\n";
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     if (!Files::writeAtomically(s.file, {bytes, text.size()})) {
@@ -160,6 +183,10 @@ bool Preferences::flush() {
     }
     s.dirty = false;
     return true;
+}
+
+bool Preferences::fileUnreadable() {
+    return loaded().unreadable;
 }
 
 void Preferences::reload() {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/DataBaseScript.hpp"
 #include "data/GameManager.hpp"
 #include "data/ObjectInSceenInfo.hpp"
 #include "engine/Log.hpp"
@@ -11,6 +12,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/UiTweens.hpp"
+#include "screens/ShortNotice.hpp"
 #include "screens/StartCoverScript.hpp"
 
 namespace {
@@ -34,6 +36,8 @@ void setActive(const engine::Handle<engine::Object>& object, bool active) {
 
 void UIController::awake() {
     me = this;
+    // The data layer knows no screens; its notices reach the learner through this hook.
+    DataBaseScript::SetNoticeHook(&ShortNotice::show);
     setActive(BlockGO, false);
     setActive(WORLD, false);
     SetMargins();

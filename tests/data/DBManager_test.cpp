@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 
+#include "data/DataBaseScript.hpp"
 #include "data/GameManager.hpp"
 #include "engine/Object.hpp"
 #include "engine/Preferences.hpp"
@@ -134,20 +136,23 @@ TEST_F(DBManagerTest, AStoredDocumentMissingACurrencyGetsItsStartingAmount) {
     EXPECT_EQ(DBManager::GetFunds("diamond"), 5);
 }
 
-TEST_F(DBManagerTest, UnreadableStoredDataIsKeptAsideAndANewDocumentMade) {
+TEST_F(DBManagerTest, StoredDataThatCannotBeReadIsKeptAndNeverWrittenOver) {
     const std::string valid = "{\"Currency\":{\"gold\":\"999\"}, \"dbid\":\"abc\", \"name\":\"\"}";
     const struct {
         const char* what;
         std::string stored;
+        bool broken;  // bad contents, as against data that another key may read
     } cases[] = {
-        {"not Base64", "this is not base64"},
-        {"another key", PayloadCipher::withKey("WrongKey")->encrypt(valid)},
-        {"not JSON", testCipher().encrypt("{\"Currency\":")},
-        {"not an object", testCipher().encrypt("[1, 2]")},
+        {"not Base64", "this is not base64", true},
+        {"another key", PayloadCipher::withKey("WrongKey")->encrypt(valid), false},
+        {"not JSON", testCipher().encrypt("{\"Currency\":"), true},
+        {"not an object", testCipher().encrypt("[1, 2]"), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Preferences::deleteKey("data.bad");
+        for (int i = 0; i < DBManager::kUnreadableCopies; ++i) {
+            Preferences::deleteKey(DBManager::UnreadableCopyKey(i));
+        }
         Preferences::setString("data", c.stored);
         Preferences::flush();
         app.clearLog();
@@ -158,8 +163,88 @@ TEST_F(DBManagerTest, UnreadableStoredDataIsKeptAsideAndANewDocumentMade) {
         EXPECT_TRUE(app.loggedError("kept aside as \"data.bad\""));
         EXPECT_EQ(DBManager::GetFunds("gold"), 200);
         EXPECT_EQ(store.GetMyData("dbid").size(), 32u);
-        EXPECT_TRUE(JsonText::parseObject(storedText())) << "the new document is stored";
+        EXPECT_EQ(store.holdingStoredData(), !c.broken);
+        if (c.broken) {
+            EXPECT_TRUE(JsonText::parseObject(storedText())) << "the new document is stored";
+        } else {
+            DBManager::IncreaseFunds("gold", 5);
+            EXPECT_EQ(Preferences::getString("data"), c.stored) << "never written over";
+        }
     }
+}
+
+TEST_F(DBManagerTest, ALaunchWithAnotherKeyCostsNothingAtTheNextLaunchWithTheRightOne) {
+    DBManager& first = startStore();
+    DBManager::IncreaseFunds("gold", 130);
+    DBManager::IncreaseFunds("diamond", 7);
+    DBManager::IncreasePlayerData("hero0_level", 3);
+    const std::string id = first.GetMyData("dbid");
+
+    // Twice with the wrong key: each run starts afresh in memory and stores none of it.
+    ::setenv(DBManager::kKeyVariable, "WrongKey", 1);
+    for (int launch = 0; launch < 2; ++launch) {
+        DBManager& wrong = restart();
+        EXPECT_TRUE(wrong.holdingStoredData());
+        EXPECT_NE(wrong.GetMyData("dbid"), id);
+        DBManager::IncreaseFunds("gold", 1);
+    }
+    EXPECT_TRUE(Preferences::hasKey("data.bad"));
+    EXPECT_FALSE(Preferences::hasKey("data.bad.1")) << "the same data is kept once";
+
+    testing_support::useTestCipherKey();
+    DBManager& right = restart();
+    EXPECT_FALSE(right.holdingStoredData());
+    EXPECT_EQ(right.GetMyData("dbid"), id);
+    EXPECT_EQ(DBManager::GetFunds("gold"), 330);
+    EXPECT_EQ(DBManager::GetFunds("diamond"), 12);
+    EXPECT_EQ(DBManager::GetPlayerData("hero0_level"), 3);
+}
+
+TEST_F(DBManagerTest, EarlierCopiesOfUnreadableDataAreNeverWrittenOver) {
+    std::vector<std::string> stored;
+    for (const char* key : {"WrongKe1", "WrongKe2"}) {
+        stored.push_back(PayloadCipher::withKey(key)->encrypt("{\"dbid\":\"x\"}"));
+        Preferences::setString("data", stored.back());
+        Preferences::flush();
+        restart();
+    }
+    EXPECT_EQ(Preferences::getString("data.bad"), stored[0]);
+    EXPECT_EQ(Preferences::getString("data.bad.1"), stored[1]);
+}
+
+// A folder in place of the preferences file stands for a file that is there but out of reach.
+TEST_F(DBManagerTest, PreferencesThatCannotBeReadAreNotReplacedByAFreshDocument) {
+    startStore();
+    DBManager::IncreaseFunds("gold", 50);
+    const std::string id = DBManager::instance->GetMyData("dbid");
+    const auto file = app.dataDir() / "preferences.json";
+    const auto kept = app.dataDir() / "kept.json";
+    std::filesystem::rename(file, kept);
+    std::filesystem::create_directory(file);
+
+    DBManager& unreadable = restart();
+    EXPECT_TRUE(unreadable.holdingStoredData());
+    DBManager::IncreaseFunds("gold", 1);
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_FALSE(std::filesystem::exists(app.dataDir() / "preferences.json.bad"));
+
+    std::filesystem::remove(file);
+    std::filesystem::rename(kept, file);
+    DBManager& readable = restart();
+    EXPECT_EQ(readable.GetMyData("dbid"), id);
+    EXPECT_EQ(DBManager::GetFunds("gold"), 250);
+}
+
+TEST_F(DBManagerTest, TheLearnerIsToldOnceWhenTheRunStoresNothing) {
+    std::vector<std::string> notices;
+    DataBaseScript::SetNoticeHook([&notices](const std::string& text) { notices.push_back(text); });
+    Preferences::setString("data", PayloadCipher::withKey("WrongKey")->encrypt("{}"));
+    Preferences::flush();
+    restart();
+    DBManager::IncreaseFunds("gold", 1);
+    DBManager::IncreaseFunds("gold", 1);
+    EXPECT_EQ(notices, std::vector<std::string>{"無法儲存學習進度"});
+    DataBaseScript::SetNoticeHook({});
 }
 
 TEST_F(DBManagerTest, MembersOfTheWrongKindAreReplaced) {

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "data/GameManager.hpp"
 #include "engine/Files.hpp"
@@ -88,6 +93,81 @@ TEST(StatementRunner, NothingRunsBeforeThePathsAreSet) {
     f.db().UserdbPath.clear();
     EXPECT_FALSE(f.db().sqlLiteActionTrans("SELECT 1"));
     EXPECT_EQ(errorLines(f.app).size(), 2u);
+}
+
+/// Catches what the data layer would show the learner.
+class NoticeCatcher {
+public:
+    NoticeCatcher() {
+        DataBaseScript::SetNoticeHook([this](const std::string& text) { shown.push_back(text); });
+    }
+    ~NoticeCatcher() { DataBaseScript::SetNoticeHook({}); }
+    std::vector<std::string> shown;
+};
+
+const std::vector<std::string> kCannotSave{"無法儲存學習進度"};
+
+struct BrokenUserDb {
+    const char* name;
+    void (*breakIt)(const std::filesystem::path& userDb);
+    const char* failure;
+};
+
+void PrintTo(const BrokenUserDb& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UserDbFailure : public ::testing::TestWithParam<BrokenUserDb> {};
+
+// Each case breaks user.db in its own way after it was in place (and runs in its own process,
+// since the learner is told once a run).
+TEST_P(UserDbFailure, IsLoggedWithTheFileAndTheLearnerIsToldOnce) {
+    DataFixture f;
+    NoticeCatcher notice;
+    GetParam().breakIt(f.userDb());
+    f.db().InsertLearningRecord(7, 0, 1, 0, "2024-01-01 10:00:00");
+    f.db().UpdateLearningRecord(7, -1, true, false, std::nullopt);
+
+    const auto lines = errorLines(f.app);
+    ASSERT_EQ(lines.size(), 5u) << "two lines a statement, and the file's line once";
+    EXPECT_EQ(lines[0].rfind("INSERT INTO LearningRecord", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[2], "user.db failed at " + f.userDb().string() + ": " + GetParam().failure +
+                            "; the learner's progress is not being saved");
+    EXPECT_EQ(lines[3].rfind("UPDATE LearningRecord", 0), 0u) << lines[3];
+    EXPECT_EQ(notice.shown, kCannotSave);
+}
+
+// Root can write any file, so a folder in place of the rollback journal stands for a file that
+// cannot be written.
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UserDbFailure,
+    ::testing::Values(BrokenUserDb{"Damaged",
+                                   [](const std::filesystem::path& db) {
+                                       std::ofstream(db, std::ios::binary | std::ios::trunc)
+                                           << std::string(4096, 'x');
+                                   },
+                                   "the file is damaged"},
+                      BrokenUserDb{"CannotBeWritten",
+                                   [](const std::filesystem::path& db) {
+                                       std::filesystem::create_directory(db.string() + "-journal");
+                                   },
+                                   "the disk failed to read or write"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StatementRunner, AFaultyStatementIsNoReasonToAlarmTheLearner) {
+    DataFixture f;
+    NoticeCatcher notice;
+    f.db().sqlLiteActionTrans("SELECT id FROM NoSuchTable");
+    EXPECT_TRUE(notice.shown.empty());
+}
+
+TEST(StatementRunner, ANoticeRaisedBeforeTheScreensExistIsShownWhenTheyDo) {
+    DataBaseScript::NotifyCannotSave();
+    DataBaseScript::NotifyCannotSave();
+    NoticeCatcher notice;
+    EXPECT_EQ(notice.shown, kCannotSave);
+    DataBaseScript::NotifyCannotSave();
+    EXPECT_EQ(notice.shown, kCannotSave) << "once a run";
 }
 
 TEST(SaveUserValue, TwiceWithOneKeyLeavesOneRowWithTheSecondValue) {
@@ -204,6 +284,63 @@ TEST_F(StartUpTest, AStartUpCutShortWritesNothingAndLeavesNoTemporaryFile) {
         EXPECT_TRUE(entry.path().filename() == "user.db" || entry.path().filename() == "content.db")
             << entry.path();
     }
+}
+
+TEST_F(StartUpTest, AUserDbThatFailsItsCheckIsKeptAsideAndTheTemplateCopied) {
+    NoticeCatcher notice;
+    launch();
+    for (const char* name : {"user.db.bad", "user.db.bad.1"}) {
+        SCOPED_TRACE(name);
+        writeFile(data / "user.db", std::string(4096, 'x') + name);
+        app.clearLog();
+        launch();
+        EXPECT_EQ(readFile(data / name), std::string(4096, 'x') + name);
+        EXPECT_EQ(scalar(data / "user.db", "SELECT count(*) FROM MissionRecord"), 12);
+        EXPECT_TRUE(app.loggedError("user.db at " + (data / "user.db").string() +
+                                    " failed its integrity check"));
+        EXPECT_TRUE(app.loggedError(std::string("; kept aside as ") + name +
+                                    " and a new one is made from the template"));
+    }
+    EXPECT_EQ(notice.shown, kCannotSave);
+}
+
+TEST_F(StartUpTest, AUserDbThatGoesMissingIsMadeAgainAndTheAnswerStored) {
+    Page_Mission::missionDict.clear();
+    auto* services = engine::Object::create("services");
+    auto* db = services->addComponent<DataBaseScript>();
+    ASSERT_TRUE(app.runUntil([] { return Page_Mission::missionDict.size() == 12; }, 60));
+
+    std::filesystem::remove(data / "user.db");
+    db->InsertLearningRecord(5, 0, 1, 0, "2024-01-01 10:00:00");
+    EXPECT_EQ(scalar(data / "user.db", "SELECT count(*) FROM LearningRecord WHERE id = 5"), 1);
+    EXPECT_TRUE(app.loggedError("user.db was missing at " + (data / "user.db").string() +
+                                "; a new one was made from the template"));
+}
+
+TEST_F(StartUpTest, ADamagedContentFileInThePackageNeverReplacesTheGoodCopy) {
+    launch();
+    const std::string good = readFile(data / "content.db");
+    std::string damaged = readFile(package / "content.db");
+    damaged.replace(damaged.size() / 2, 2048, std::string(2048, '\xff'));
+    writeFile(package / "content.db", damaged);
+    app.clearLog();
+
+    launch();
+    EXPECT_TRUE(readFile(data / "content.db") == good);
+    EXPECT_TRUE(app.loggedError("content.db: the package's copy fails its check ("));
+    EXPECT_TRUE(
+        app.loggedError("); the copy in place at " + (data / "content.db").string() + " is kept"));
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        EXPECT_EQ(entry.path().string().find(".incoming"), std::string::npos) << entry.path();
+    }
+}
+
+TEST_F(StartUpTest, ContentThatIsNoDatabaseAtAllIsNotPutInPlace) {
+    writeFile(package / "content.db", std::string(4096, 'x'));
+    launch();
+    EXPECT_FALSE(std::filesystem::exists(data / "content.db"));
+    EXPECT_TRUE(
+        app.loggedError("; there is no copy in place at " + (data / "content.db").string()));
 }
 
 }  // namespace

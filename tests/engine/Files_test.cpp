@@ -21,7 +21,7 @@ Files::Bytes bytesOf(const std::string& text) {
 }
 
 class FilesTest : public ::testing::Test {
-  protected:
+protected:
     std::filesystem::path path(const std::string& name) const { return app.dataDir() / name; }
 
     std::set<std::string> folderEntries() const {
@@ -118,6 +118,35 @@ TEST_F(FilesTest, AsyncReadStartedInACompletionWaitsForTheFrameAfter) {
     EXPECT_FALSE(secondDone);
     app.step();
     EXPECT_TRUE(secondDone);
+}
+
+TEST_F(FilesTest, ReadSaysWhetherTheFileIsAbsentOrOnlyOutOfReach) {
+    std::filesystem::create_directory(path("folder"));
+    std::error_code error;
+    EXPECT_FALSE(Files::readAll(path("missing"), error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(Files::readAll(path("folder"), error));
+    EXPECT_EQ(error, std::errc::is_a_directory);
+    ASSERT_TRUE(Files::writeAtomically(path("file"), bytesOf("x")));
+    EXPECT_TRUE(Files::readAll(path("file"), error));
+    EXPECT_FALSE(error);
+}
+
+TEST_F(FilesTest, SetAsideNeverReplacesAnEarlierCopy) {
+    const auto file = path("user.db");
+    for (const char* version : {"first", "second", "third"}) {
+        ASSERT_TRUE(Files::writeAtomically(file, bytesOf(version)));
+        ASSERT_TRUE(Files::setAside(file, ".bad"));
+    }
+    EXPECT_FALSE(Files::exists(file));
+    EXPECT_EQ(Files::readAll(path("user.db.bad")), bytesOf("first"));
+    EXPECT_EQ(Files::readAll(path("user.db.bad.1")), bytesOf("second"));
+    EXPECT_EQ(Files::readAll(path("user.db.bad.2")), bytesOf("third"));
+}
+
+TEST_F(FilesTest, SetAsideOfAMissingFileFailsAndSaysSo) {
+    EXPECT_FALSE(Files::setAside(path("missing"), ".bad"));
+    EXPECT_TRUE(app.loggedError("cannot set"));
 }
 
 }  // namespace

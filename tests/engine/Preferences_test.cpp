@@ -16,7 +16,7 @@ using engine::Preferences;
 namespace {
 
 class PreferencesTest : public ::testing::Test {
-  protected:
+protected:
     std::filesystem::path file() const { return app.dataDir() / "preferences.json"; }
 
     void writeFile(const std::string& text) const {
@@ -121,5 +121,44 @@ TEST_P(BrokenPreferencesTest, IsKeptAsideAndReadAsEmptyWithoutLoggingItsText) {
 INSTANTIATE_TEST_SUITE_P(Contents, BrokenPreferencesTest,
                          ::testing::Values("", "{\"data\": \"secret-cipher-text", "[\"secret\"]",
                                            "\"secret\"", "{\"data\": \"secret\xff\"}"));
+
+TEST_F(PreferencesTest, EachBrokenFileIsKeptAsideUnderItsOwnName) {
+    const std::string first = "{\"first\": broken";
+    const std::string second = "{\"second\": broken";
+    writeFile(first);
+    EXPECT_FALSE(Preferences::hasKey("first"));
+    Preferences::setString("between", "1");
+    ASSERT_TRUE(Preferences::flush());
+    writeFile(second);
+    Preferences::reload();
+    EXPECT_FALSE(Preferences::hasKey("between"));
+
+    EXPECT_EQ(Files::readAll(app.dataDir() / "preferences.json.bad"),
+              Files::Bytes(first.begin(), first.end()));
+    EXPECT_EQ(Files::readAll(app.dataDir() / "preferences.json.bad.1"),
+              Files::Bytes(second.begin(), second.end()));
+    EXPECT_TRUE(app.loggedError("kept aside as preferences.json.bad.1"));
+}
+
+// A folder where the file should be stands for any file that is there but cannot be read (the
+// tests run as root, to whom no permission is denied).
+TEST_F(PreferencesTest, FileThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
+    std::filesystem::create_directory(file());
+    EXPECT_TRUE(Preferences::fileUnreadable());
+    EXPECT_FALSE(Preferences::hasKey("data"));
+    EXPECT_TRUE(app.loggedError("cannot be read"));
+
+    Preferences::setString("data", "fresh");
+    EXPECT_FALSE(Preferences::flush()) << "the unread file must not be replaced";
+    EXPECT_TRUE(std::filesystem::is_directory(file()));
+    EXPECT_FALSE(Files::exists(app.dataDir() / "preferences.json.bad"));
+
+    // Once the file can be read again, what it held is all there.
+    std::filesystem::remove(file());
+    writeFile(R"({"data": "original"})");
+    Preferences::reload();
+    EXPECT_FALSE(Preferences::fileUnreadable());
+    EXPECT_EQ(Preferences::getString("data"), "original");
+}
 
 }  // namespace
