@@ -3,17 +3,20 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "data/Constants.hpp"
 #include "data/DBManager.hpp"
 #include "data/DataBaseScript.hpp"
 #include "data/JsonText.hpp"
 #include "data/ObjectInSceenInfo.hpp"
+#include "data/ServerReply.hpp"
 #include "data/ServerSettings.hpp"
 #include "engine/LocalClock.hpp"
 #include "engine/Log.hpp"
 #include "engine/Object.hpp"
 #include "engine/Platform.hpp"
+#include "engine/Routine.hpp"
 #include "engine/Time.hpp"
 #include "engine/Tween.hpp"
 #include "rewards/Page_Mission.hpp"
@@ -48,19 +51,33 @@ GameManager* requestOwner() {
     return manager;
 }
 
+// The reply of url said to count as none, and why; the line "data empty" follows.
+void logUnusable(const std::string& url, std::string_view problem) {
+    engine::Log::error(ServerReply::problemLine(url, problem));
+    engine::Log::error(kDataEmpty);
+}
+
 // A reply deciphered and parsed into an object that carries a "status". A reply that cannot be
-// read is no better than none: both give nothing, after the line "data empty".
-std::optional<Json> readReply(const std::optional<std::string>& reply) {
-    const DBManager* store = DBManager::instance.get();
-    std::optional<Json> parsed;
-    if (reply && store != nullptr) {
-        parsed = store->DecryptReply(*reply);
-    }
-    if (!parsed || JsonText::member(*parsed, "status") == nullptr) {
+// read is no better than none: both give nothing, after the line "data empty". A failed request
+// was logged already; a reply that came but cannot be read is logged here with its reason.
+std::optional<Json> readReply(const std::string& url, const std::optional<std::string>& reply) {
+    if (!reply) {
         engine::Log::error(kDataEmpty);
         return std::nullopt;
     }
-    return parsed;
+    ServerReply read = ServerReply::read(DBManager::instance.get(), *reply);
+    if (!read.json) {
+        logUnusable(url, read.problem);
+    }
+    return std::move(read.json);
+}
+
+// What a request that was never sent answers, a frame later, as a failed request would.
+engine::Routine answerNothing(GameManager::CallBackAction callback) {
+    co_await engine::nextFrame();
+    if (callback) {
+        callback(std::nullopt);
+    }
 }
 
 bool isSuccess(const Json& reply) {
@@ -179,28 +196,79 @@ void GameManager::SaveRecorod(std::string_view activity, std::string_view detail
     engine::Log::debug("SAVE: " + std::string(activity) + " " + std::string(detail));
 }
 
+bool GameManager::CanSend(engine::Component& owner, const std::string& url,
+                          CallBackAction& callback) {
+    if (!url.empty()) {
+        return true;
+    }
+    TellOnlineFeaturesOff();
+    owner.startRoutine(answerNothing(std::move(callback)));
+    return false;
+}
+
+void GameManager::TellOnlineFeaturesOff() {
+    // Where each address can be set, so that the line says what to do about it.
+    const auto setting = [](const char* what, const char* option, const char* variable,
+                            const char* member) {
+        return std::string(what) + " (" + option + ", " + variable + " or \"" + member + "\" in " +
+               DBManager::kSettingsFile + ")";
+    };
+    std::vector<std::string> missing;
+    if (ServerSettings::EventServer().empty()) {
+        missing.push_back(setting("the event server", "--event-server",
+                                  ServerSettings::kEventServerVariable,
+                                  ServerSettings::kEventServerMember));
+    }
+    if (ServerSettings::SheetEndpoint().empty()) {
+        missing.push_back(setting("the news endpoint", "--sheet-endpoint",
+                                  ServerSettings::kSheetEndpointVariable,
+                                  ServerSettings::kSheetEndpointMember));
+    }
+    if (missing.empty()) {
+        engine::Log::error("GameManager: a request without an address is not sent");
+        return;
+    }
+    if (std::exchange(onlineFeaturesOffTold_, true)) {
+        return;
+    }
+    std::string line = "online features are off: no address is set for " + missing[0];
+    if (missing.size() > 1) {
+        line += " nor for " + missing[1];
+    }
+    engine::Log::debug(line);
+}
+
 void GameManager::UploadData(engine::Component& owner, const std::string& userdata,
                              CallBackAction callback) {
-    engine::HttpRequests::instance().postForm(owner, ServerSettings::EventServer(),
-                                              {{UserdataField, userdata}}, eventServerHeaders(),
-                                              std::move(callback));
+    const std::string url = ServerSettings::EventServer();
+    if (CanSend(owner, url, callback)) {
+        engine::HttpRequests::instance().postForm(owner, url, {{UserdataField, userdata}},
+                                                  eventServerHeaders(), std::move(callback));
+    }
 }
 
 void GameManager::GetEventData(engine::Component& owner, const std::string& url,
                                CallBackAction callback) {
-    engine::HttpRequests::instance().get(owner, url, eventServerHeaders(), std::move(callback));
+    if (CanSend(owner, url, callback)) {
+        engine::HttpRequests::instance().get(owner, url, eventServerHeaders(), std::move(callback));
+    }
 }
 
 void GameManager::UploadEventData(engine::Component& owner, const std::string& url,
                                   const std::string& userdata, CallBackAction callback) {
-    engine::HttpRequests::instance().postForm(owner, url, {{UserdataField, userdata}},
-                                              eventServerHeaders(), std::move(callback));
+    if (CanSend(owner, url, callback)) {
+        engine::HttpRequests::instance().postForm(owner, url, {{UserdataField, userdata}},
+                                                  eventServerHeaders(), std::move(callback));
+    }
 }
 
 void GameManager::GetSheetData(engine::Component& owner, const std::string& userdata,
                                CallBackAction callback) {
-    engine::HttpRequests::instance().postForm(owner, ServerSettings::SheetEndpoint(),
-                                              {{UserdataField, userdata}}, {}, std::move(callback));
+    const std::string url = ServerSettings::SheetEndpoint();
+    if (CanSend(owner, url, callback)) {
+        engine::HttpRequests::instance().postForm(owner, url, {{UserdataField, userdata}}, {},
+                                                  std::move(callback));
+    }
 }
 
 void GameManager::SetUpIndexNews() {
@@ -210,12 +278,14 @@ void GameManager::SetUpIndexNews() {
     }
     if (GameManager* owner = requestOwner()) {
         GetSheetData(*owner, store->GetIndexNews(),
-                     [](std::optional<std::string> reply) { OnIndexNews(reply); });
+                     [url = ServerSettings::SheetEndpoint()](std::optional<std::string> reply) {
+                         OnIndexNews(url, reply);
+                     });
     }
 }
 
-void GameManager::OnIndexNews(const std::optional<std::string>& reply) {
-    auto news = readReply(reply);
+void GameManager::OnIndexNews(const std::string& url, const std::optional<std::string>& reply) {
+    auto news = readReply(url, reply);
     if (!news) {
         return;
     }
@@ -224,7 +294,7 @@ void GameManager::OnIndexNews(const std::optional<std::string>& reply) {
     const Json* items = JsonText::member(*news, "indexnews");
     if (success && (date == nullptr || items == nullptr || !items->is_array())) {
         // The hub would show news that is not there.
-        engine::Log::error(kDataEmpty);
+        logUnusable(url, "it is a success without a \"date\" and an \"indexnews\" list");
         return;
     }
     const std::string newsDate = success ? JsonText::toText(*date) : "";
@@ -245,13 +315,15 @@ void GameManager::SetUpEventsInfo(bool showLoading) {
     if (showLoading) {
         LoadingCoverScript::OpenLoadingCover();
     }
-    GetEventData(
-        *owner, ServerSettings::EventServerUrl(EventsInfoRequest),
-        [showLoading](std::optional<std::string> reply) { OnEventsInfo(reply, showLoading); });
+    const std::string url = ServerSettings::EventServerUrl(EventsInfoRequest);
+    GetEventData(*owner, url, [url, showLoading](std::optional<std::string> reply) {
+        OnEventsInfo(url, reply, showLoading);
+    });
 }
 
-void GameManager::OnEventsInfo(const std::optional<std::string>& reply, bool showLoading) {
-    auto list = readReply(reply);
+void GameManager::OnEventsInfo(const std::string& url, const std::optional<std::string>& reply,
+                               bool showLoading) {
+    auto list = readReply(url, reply);
     if (list && isSuccess(*list)) {
         const Json* events = JsonText::member(*list, "events_info");
         if (events != nullptr && events->is_object()) {
@@ -263,7 +335,7 @@ void GameManager::OnEventsInfo(const std::optional<std::string>& reply, bool sho
             return;
         }
         // A success without its list is as good as no reply.
-        engine::Log::error(kDataEmpty);
+        logUnusable(url, "it is a success without an \"events_info\" object");
     }
     if (showLoading) {
         LoadingCoverScript::LoadingFailAndClose();
@@ -302,14 +374,16 @@ void GameManager::CheckAndSaveEventValue(const std::string& _type, int _val) {
         return;
     }
     if (GameManager* owner = requestOwner()) {
-        UploadEventData(*owner, ServerSettings::EventServerUrl(EventsMeRequest),
-                        store->GetEventdata(*eventKey),
-                        [_val](std::optional<std::string> reply) { OnEventsMe(reply, _val); });
+        const std::string url = ServerSettings::EventServerUrl(EventsMeRequest);
+        UploadEventData(
+            *owner, url, store->GetEventdata(*eventKey),
+            [url, _val](std::optional<std::string> reply) { OnEventsMe(url, reply, _val); });
     }
 }
 
-void GameManager::OnEventsMe(const std::optional<std::string>& reply, int _val) {
-    const auto entry = readReply(reply);
+void GameManager::OnEventsMe(const std::string& url, const std::optional<std::string>& reply,
+                             int _val) {
+    const auto entry = readReply(url, reply);
     if (!entry) {
         return;
     }
@@ -321,7 +395,7 @@ void GameManager::OnEventsMe(const std::optional<std::string>& reply, int _val) 
     const Json* value = own != nullptr ? JsonText::member(*own, "value") : nullptr;
     const auto current = value != nullptr ? JsonText::toInteger(*value) : std::nullopt;
     if (!current) {
-        engine::Log::error(kDataEmpty);
+        logUnusable(url, "its \"events_me\" has no whole-number \"value\"");
         return;
     }
     // The whole entry goes back with its value raised, in the text form of the payloads. A reply

@@ -37,7 +37,8 @@ public:
     static constexpr const char* EventsMeRequest = "events_me";
     static constexpr const char* EventsRequest = "events";
 
-    /// Gets the reply's body text, or nothing after a network or HTTP failure (already logged).
+    /// Gets the reply's body text, or nothing after a network or HTTP failure (already logged)
+    /// and for a request that has no address to go to.
     using CallBackAction = engine::HttpRequests::Callback;
 
     GameManager();
@@ -132,10 +133,18 @@ private:
     static void CreditUseMission(int id, int val);
     static void SetMissingCardCounts();
     void StartUseTimer();
-    static void OnIndexNews(const std::optional<std::string>& reply);
-    static void OnEventsInfo(const std::optional<std::string>& reply, bool showLoading);
-    static void OnEventsMe(const std::optional<std::string>& reply, int _val);
+    /// Whether a request to url can be sent. Without an address it is not: the callback gets
+    /// nothing in the next frame, as after a failed request, and the log says once per run which
+    /// address is missing.
+    static bool CanSend(engine::Component& owner, const std::string& url, CallBackAction& callback);
+    static void TellOnlineFeaturesOff();
+    static void OnIndexNews(const std::string& url, const std::optional<std::string>& reply);
+    static void OnEventsInfo(const std::string& url, const std::optional<std::string>& reply,
+                             bool showLoading);
+    static void OnEventsMe(const std::string& url, const std::optional<std::string>& reply,
+                           int _val);
 
     static inline bool missionRecordsLoaded_ = false;
     static inline std::vector<std::pair<int, int>> heldCredits_;
+    static inline bool onlineFeaturesOffTold_ = false;
 };

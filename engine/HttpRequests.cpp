@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/Log.hpp"
 #include "engine/Object.hpp"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr long kMaxRedirects = 10;
 constexpr const char* kWebProtocols = "http,https";
+constexpr const char* kSecureProtocol = "https";
 
 CURLM* asMulti(void* multi) {
     return static_cast<CURLM*>(multi);
@@ -125,7 +127,7 @@ int HttpRequests::start(Component& owner, const std::string& url, const std::str
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(kTimeoutSeconds * 1000));
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kWebProtocols);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocols(url));
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
@@ -147,6 +149,16 @@ int HttpRequests::start(Component& owner, const std::string& url, const std::str
     }
     requests_.push_back(std::move(request));
     return id;
+}
+
+const char* HttpRequests::redirectProtocols(std::string_view url) {
+    // Schemes are case-insensitive; an address without one is taken as http.
+    constexpr std::string_view secure = "https:";
+    const bool startsSecure =
+        url.size() >= secure.size() &&
+        std::equal(secure.begin(), secure.end(), url.begin(),
+                   [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    return startsSecure ? kSecureProtocol : kWebProtocols;
 }
 
 std::string HttpRequests::encodeForm(const Fields& fields) const {

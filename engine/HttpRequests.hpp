@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
     void cancel(int id);
     /// Requests that have not called back or been dropped yet.
     std::size_t pending() const { return requests_.size(); }
+
+    /// The protocols a redirect may lead to: only https for a request that starts on https, so
+    /// that a redirect never drops the encryption; http or https for one that starts on http.
+    static const char* redirectProtocols(std::string_view url);
 
     void onFrame(FramePhase phase, double deltaTime) override;
 

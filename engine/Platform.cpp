@@ -45,6 +45,15 @@ std::filesystem::path Platform::dataDir() {
     }
     std::error_code error;
     std::filesystem::create_directories(dir, error);
+    // Said once per folder: the folder is asked for on every file, and every save would repeat it.
+    static std::filesystem::path reportedFolder;
+    if (error && dir != reportedFolder) {
+        reportedFolder = dir;
+        Log::error("cannot create the data folder " + dir.string() + ": " + error.message() +
+                   "; progress and settings will not be saved");
+    } else if (!error) {
+        reportedFolder.clear();
+    }
     return dir;
 }
 

@@ -130,7 +130,9 @@ private:
         }
         if (equalsIgnoreCase(name, "size")) {
             const auto size = parseLength(value, base_.size);
-            return push(sizes_, size && *size > 0 ? size : std::nullopt);
+            return push(sizes_, size && *size > 0
+                                    ? std::optional(std::min(*size, RichText::kLargestSize))
+                                    : std::nullopt);
         }
         if (equalsIgnoreCase(name, "cspace")) {
             return push(cspaces_, parseLength(value, std::nullopt));

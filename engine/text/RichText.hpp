@@ -4,7 +4,7 @@
 // Tags, each closed by </name> (a tag left open runs to the end of the text):
 //   <color=#RRGGBB> <color=#RRGGBBAA>  colour of the text
 //   <alpha=#AA>                        alpha of the text, over any colour's own
-//   <size=N> <size=Npx> <size=N%>      size in pixels; N% is of the base size
+//   <size=N> <size=Npx> <size=N%>      size in pixels, at most kLargestSize; N% is of the base size
 //   <u>                                underline
 //   <cspace=N> <cspace=Npx> <cspace=Nem>  extra space after every character
 //   <line-height=N%>                   height of the lines, against their natural height
@@ -53,6 +53,11 @@ struct TextRun {
 
 class RichText {
 public:
+    /// The largest size a tag may set, in the canvas's pixels, where a title is 72: a fifth of
+    /// the reference canvas's height, so a glyph still shows whole in a label. Far larger sizes
+    /// cannot even be opened as fonts, and the text would vanish.
+    static constexpr float kLargestSize = 400;
+
     /// The runs of a text, in order, none of them empty; neighbours differ in style. With
     /// escapeTags the whole text is one run in the base style, tags shown as written (for names
     /// and news from outside).

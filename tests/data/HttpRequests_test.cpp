@@ -4,6 +4,7 @@
 #include "engine/HttpRequests.hpp"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <memory>
@@ -365,6 +366,64 @@ TEST_F(HttpRequestsTest, SeveralRequestsAreInFlightAtOnce) {
         ASSERT_TRUE(waitFor(reply));
         EXPECT_TRUE(reply.body);
     }
+}
+
+TEST(HttpRequestsRedirects, AnHttpsStartIsRedirectedOnlyToHttps) {
+    const struct {
+        const char* url;
+        const char* allowed;
+    } cases[] = {
+        {"https://example.test/api/kpr/", "https"}, {"HTTPS://example.test/api/kpr/", "https"},
+        {"Https://example.test/", "https"},         {"http://example.test/api/kpr/", "http,https"},
+        {"example.test/api/kpr/", "http,https"},  // no scheme is http
+        {"httpsx://example.test/", "http,https"},   {"", "http,https"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_STREQ(HttpRequests::redirectProtocols(c.url), c.allowed) << c.url;
+    }
+}
+
+/// A loopback server that answers every path with a redirect to the given address.
+class Redirector {
+public:
+    explicit Redirector(std::string target) {
+        server_.Get(".*", [target](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect(target, 302);
+        });
+        server_.set_keep_alive_max_count(1);  // so that stopping waits for no idle connection
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // A stop before the loop runs would be lost, and the loop would never end.
+        while (!server_.is_running()) {
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    ~Redirector() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/moved"; }
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+TEST_F(HttpRequestsTest, AnHttpStartFollowsRedirectsOnlyToTheWeb) {
+    const Redirector toHttp(server.baseUrl() + "events_info");
+    Reply followed;
+    http().get(*owner, toHttp.url(), kEventHeaders, into(followed));
+    ASSERT_TRUE(waitFor(followed));
+    EXPECT_EQ(replyObject(followed)["status"], 1);
+    EXPECT_EQ(server.requests().size(), 1u);
+
+    const Redirector toFile("file:///etc/hostname");
+    Reply refused;
+    http().get(*owner, toFile.url(), kEventHeaders, into(refused));
+    ASSERT_TRUE(waitFor(refused));
+    EXPECT_EQ(refused.body, std::nullopt);
+    EXPECT_TRUE(app.loggedError("HTTP: " + toFile.url()));
 }
 
 }  // namespace

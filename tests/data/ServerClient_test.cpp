@@ -172,18 +172,69 @@ TEST_F(ServerClientTest, NoNetworkAtStartCachesNothingAndAResultOnlyFetchesTheLi
     ServerSettings::SetCommandLine("", "");
     startServices();
     app.step(2);  // a request without an address fails at the next frame
-    EXPECT_EQ(errorLines("HTTP: : no address"), 2);
     EXPECT_EQ(errorLines("data empty"), 2);
     EXPECT_TRUE(Page_Index::json_data.is_null());
     EXPECT_FALSE(Page_Index::showIndexNews);
     EXPECT_TRUE(Window_Events::json_data.is_null());
 
     GameManager::CheckAndSaveEventValue(Constants::EventType_star_num, 3);
-    EXPECT_EQ(http().pending(), 1u);
     app.step();
     EXPECT_EQ(errorLines("data empty"), 3);
     EXPECT_TRUE(Window_Events::json_data.is_null());
 }
+
+/// Which addresses are missing, and what the one line about them names and leaves out.
+struct MissingAddressCase {
+    const char* name;
+    bool eventServerSet, sheetSet;
+    std::string named;
+    std::string unnamed;
+};
+
+class MissingAddressTest : public ServerClientTest,
+                           public ::testing::WithParamInterface<MissingAddressCase> {};
+
+TEST_P(MissingAddressTest, TheLogSaysOnceWhichOnlineFeaturesAreOff) {
+    const MissingAddressCase& c = GetParam();
+    ServerSettings::SetCommandLine(c.eventServerSet ? server.baseUrl() : "",
+                                   c.sheetSet ? sheet.url() : "");
+    startServices();
+    for (int i = 0; i < 3; ++i) {
+        GameManager::SetUpIndexNews();
+        GameManager::SetUpEventsInfo(false);
+        GameManager::UploadData(*GameManager::me, "x");
+    }
+    ASSERT_TRUE(settle());
+    app.step(2);
+
+    std::vector<std::string> said;
+    for (const auto& line : app.log()) {
+        if (line.text.rfind("online features are off: no address is set for ", 0) == 0) {
+            said.push_back(line.text);
+        }
+    }
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find(c.named), std::string::npos) << said[0];
+    if (!c.unnamed.empty()) {
+        EXPECT_EQ(said[0].find(c.unnamed), std::string::npos) << said[0];
+    }
+    EXPECT_FALSE(app.loggedError("HTTP:")) << "a request without an address is never started";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ServerClient, MissingAddressTest,
+    ::testing::Values(
+        MissingAddressCase{
+            "Neither", false, false,
+            "the event server (--event-server, QUILLMERE_EVENT_SERVER or \"eventServer\" in "
+            "settings.json) nor for the news endpoint (--sheet-endpoint, QUILLMERE_SHEET_ENDPOINT "
+            "or \"sheetEndpoint\" in settings.json)",
+            ""},
+        MissingAddressCase{"OnlyTheNewsEndpoint", true, false, "for the news endpoint",
+                           "event server"},
+        MissingAddressCase{"OnlyTheEventServer", false, true, "for the event server",
+                           "news endpoint"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ServerClientTest, WithNoCachedListAResultFetchesTheListAndIsDropped) {
     startQuietly();
@@ -343,6 +394,26 @@ TEST_P(FailedReplyTest, ReachesTheHandlerAsNothing) {
     const bool logsDataError = handler == Handler::OwnEntry && readable;
     EXPECT_EQ(errorLines("data empty"), readable ? 0 : 1);
     EXPECT_EQ(errorLines("data error"), logsDataError ? 1 : 0);
+    // A reply that came but cannot be used is named with its address and the reason.
+    const std::string url = handler == Handler::HubNews      ? sheet.url()
+                            : handler == Handler::EventsList ? server.baseUrl() + "events_info"
+                                                             : server.baseUrl() + "events_me";
+    const std::string missingKeys =
+        handler == Handler::HubNews      ? "it is a success without a \"date\" and an "
+                                           "\"indexnews\" list"
+        : handler == Handler::EventsList ? "it is a success without an \"events_info\" object"
+                                         : "its \"events_me\" has no whole-number \"value\"";
+    const std::string reason = failure == Failure::NotBase64     ? "it is not Base64"
+                               : failure == Failure::WrongKey    ? "it does not decipher with the "
+                                                                   "store key"
+                               : failure == Failure::MissingKeys ? missingKeys
+                                                                 : "";
+    EXPECT_EQ(errorLines("server reply from " + url + " cannot be read: " + reason),
+              reason.empty() ? 0 : 1);
+    EXPECT_EQ(app.loggedError("server reply from"), !reason.empty());
+    for (const auto& line : app.log()) {
+        EXPECT_EQ(line.text.find(testing_support::kTestCipherKey), std::string::npos) << line.text;
+    }
     EXPECT_FALSE(Page_Index::showIndexNews);
     switch (handler) {
         case Handler::HubNews:

@@ -103,6 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Size", "<size=40>x</size>y", "x{s=40} + y"},
         ParseCase{"SizeInPixels", "<size=20px>x", "x{s=20}"},
         ParseCase{"SizeInPercentOfTheBase", "<size=70%>x", "x{s=35}"},
+        // Sizes are held to what a label can show, however they are written.
+        ParseCase{"SizeHeldToTheLargest",
+                  "<size=100000>a</size><size=400.5px>b</size><size=100em>c</size><size=2000%>d"
+                  "<size=1e30>e",
+                  "abcde{s=400}"},
+        ParseCase{"SizeUpToTheLargestKept", "<size=399>a</size><size=1000%>b",
+                  "a{s=399} + b{s=400}"},
         ParseCase{"Underline", "<u>x</u>y", "x{u} + y"},
         ParseCase{"CharacterSpacing", "<cspace=1px>a</cspace><cspace=2>b</cspace><cspace=0.5em>c",
                   "a{sp=1} + b{sp=2} + c{sp=25}"},

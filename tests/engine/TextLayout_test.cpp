@@ -205,6 +205,14 @@ TEST_F(TextLayoutTest, ALineIsAsTallAsItsLargestText) {
                     large->ascent() + large->descent());
 }
 
+TEST_F(TextLayoutTest, AHugeSizeTagStillShowsItsText) {
+    const TextLayout layout = layOut("<size=100000>A</size>b");
+    ASSERT_EQ(layout.glyphs().size(), 2u);
+    EXPECT_EQ(layout.glyphs()[0].font, fonts.font("", static_cast<int>(RichText::kLargestSize)));
+    EXPECT_GT(layout.glyphs()[0].advance, 0);
+    EXPECT_EQ(layout.glyphs()[1].font, fonts.font("", kSize));
+}
+
 TEST_F(TextLayoutTest, CharacterSpacingGoesBetweenCharacters) {
     const TextLayout plain = layOut("abc");
     const TextLayout spaced = layOut("<cspace=10>abc</cspace>");
