@@ -206,6 +206,21 @@ bool GameManager::CanSend(engine::Component& owner, const std::string& url,
     return false;
 }
 
+bool GameManager::CanSendAsPlayer(engine::Component& owner, const std::string& url,
+                                  CallBackAction& callback) {
+    const DBManager* store = DBManager::instance.get();
+    if (store == nullptr || !store->holdingStoredData()) {
+        return CanSend(owner, url, callback);
+    }
+    if (!std::exchange(uploadsHeldTold_, true)) {
+        engine::Log::error(
+            "GameManager: the stored player data could not be read, so no ranking, name or event "
+            "score is sent this run");
+    }
+    owner.startRoutine(answerNothing(std::move(callback)));
+    return false;
+}
+
 void GameManager::TellOnlineFeaturesOff() {
     // Where each address can be set, so that the line says what to do about it.
     const auto setting = [](const char* what, const char* option, const char* variable,
@@ -241,7 +256,7 @@ void GameManager::TellOnlineFeaturesOff() {
 void GameManager::UploadData(engine::Component& owner, const std::string& userdata,
                              CallBackAction callback) {
     const std::string url = ServerSettings::EventServer();
-    if (CanSend(owner, url, callback)) {
+    if (CanSendAsPlayer(owner, url, callback)) {
         engine::HttpRequests::instance().postForm(owner, url, {{UserdataField, userdata}},
                                                   eventServerHeaders(), std::move(callback));
     }
@@ -256,7 +271,7 @@ void GameManager::GetEventData(engine::Component& owner, const std::string& url,
 
 void GameManager::UploadEventData(engine::Component& owner, const std::string& url,
                                   const std::string& userdata, CallBackAction callback) {
-    if (CanSend(owner, url, callback)) {
+    if (CanSendAsPlayer(owner, url, callback)) {
         engine::HttpRequests::instance().postForm(owner, url, {{UserdataField, userdata}},
                                                   eventServerHeaders(), std::move(callback));
     }

@@ -137,6 +137,11 @@ private:
     /// nothing in the next frame, as after a failed request, and the log says once per run which
     /// address is missing.
     static bool CanSend(engine::Component& owner, const std::string& url, CallBackAction& callback);
+    /// As CanSend, for uploads that carry the player's id: while the stored player data could not
+    /// be read, this run's id is a stand-in, and sending it would make the learner a stranger to
+    /// the server, so nothing is sent.
+    static bool CanSendAsPlayer(engine::Component& owner, const std::string& url,
+                                CallBackAction& callback);
     static void TellOnlineFeaturesOff();
     static void OnIndexNews(const std::string& url, const std::optional<std::string>& reply);
     static void OnEventsInfo(const std::string& url, const std::optional<std::string>& reply,
@@ -147,4 +152,5 @@ private:
     static inline bool missionRecordsLoaded_ = false;
     static inline std::vector<std::pair<int, int>> heldCredits_;
     static inline bool onlineFeaturesOffTold_ = false;
+    static inline bool uploadsHeldTold_ = false;
 };

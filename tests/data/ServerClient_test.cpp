@@ -17,6 +17,7 @@
 #include "data/Constants.hpp"
 #include "data/DBManager.hpp"
 #include "data/GameManager.hpp"
+#include "data/PayloadCipher.hpp"
 #include "data/ServerSettings.hpp"
 #include "engine/HttpRequests.hpp"
 #include "engine/Object.hpp"
@@ -509,6 +510,39 @@ TEST_F(ServerClientTest, EachRoutineSendsItsPathHeaderAndPayload) {
         ASSERT_TRUE(body);
         EXPECT_EQ(store->DecryptReply(*body).value_or(Json())["status"], 1);
     }
+}
+
+TEST_F(ServerClientTest, WhileTheStoredPlayerDataIsHeldNothingCarriesTheStandInId) {
+    // Data stored under another key: this run's player id is a stand-in that must not reach the
+    // server as the learner's, while the events list (which carries no id) is still fetched.
+    engine::Preferences::setString(
+        DBManager::kPreferenceKey,
+        PayloadCipher::withKey("OtherKey")->encrypt("{\"dbid\": \"learner-1\", \"name\": \"\"}"));
+    startQuietly();
+    ASSERT_TRUE(store->holdingStoredData());
+    server.addEvent(starEvent("ev1", "2024-03-11 00:00:00"));
+    Screen* owner = engine::Object::create("Screen")->addComponent<Screen>();
+
+    int answeredWithNothing = 0;
+    const auto expectNothing = [&answeredWithNothing](std::optional<std::string> reply) {
+        answeredWithNothing += reply ? 0 : 1;
+    };
+    GameManager::UploadData(*owner, store->Encrypt("{}"), expectNothing);
+    GameManager::UploadEventData(*owner, server.baseUrl() + "events_data", store->Encrypt("{}"),
+                                 expectNothing);
+    std::optional<std::string> list;
+    GameManager::GetEventData(*owner, server.baseUrl() + "events_info",
+                              [&list](std::optional<std::string> reply) { list = reply; });
+    ASSERT_TRUE(settle());
+    app.step(2);
+
+    EXPECT_EQ(answeredWithNothing, 2);
+    EXPECT_TRUE(list);
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].path, "/api/kpr/events_info");
+    EXPECT_EQ(errorLines("GameManager: the stored player data could not be read, so no ranking, "
+                         "name or event score is sent this run"),
+              1);
 }
 
 TEST_F(ServerClientTest, AnOwnerDestroyedBeforeTheReplyNeverHearsIt) {
