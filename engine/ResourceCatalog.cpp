@@ -33,7 +33,7 @@ const ResourceCatalog::Builder* findBuilder(std::string_view name) {
 
 // The world's loads in flight, completed in request order once their frame has come.
 class PendingLoads : public WorldService {
-  public:
+public:
     void add(std::string_view name, ResourceCatalog::LoadDone done, const Tracked* owner) {
         const bool known = findBuilder(name) != nullptr;
         if (!known) {
@@ -70,7 +70,7 @@ class PendingLoads : public WorldService {
         }
     }
 
-  private:
+private:
     struct Load {
         long dueFrame;
         bool ok;
@@ -88,6 +88,14 @@ void ResourceCatalog::registerBuilder(std::string name, Builder builder) {
 
 bool ResourceCatalog::has(std::string_view name) {
     return findBuilder(name) != nullptr;
+}
+
+std::vector<std::string> ResourceCatalog::names() {
+    std::vector<std::string> list;
+    for (const auto& [name, builder] : registry().builders) {
+        list.push_back(name);
+    }
+    return list;
 }
 
 void ResourceCatalog::setLatency(std::string name, int frames) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Handle.hpp"
 #include "engine/Object.hpp"
@@ -13,7 +14,7 @@
 namespace engine {
 
 class ResourceCatalog {
-  public:
+public:
     /// Builds a fresh detached tree (Object::createDetached), so nothing in it awakes before it
     /// is attached.
     using Builder = std::function<std::unique_ptr<Object>()>;
@@ -23,6 +24,8 @@ class ResourceCatalog {
     /// Registers (or replaces) the builder of a name for the whole run; it survives World::reset.
     static void registerBuilder(std::string name, Builder builder);
     static bool has(std::string_view name);
+    /// Every registered name, in alphabetical order.
+    static std::vector<std::string> names();
 
     /// Frames a load of the name takes; the default applies to names without their own.
     static void setLatency(std::string name, int frames);

@@ -34,7 +34,7 @@ engine::Button* makeFlatButton(Object* o, engine::Color colour, const std::strin
     feedback->scale = ButtonPress;
     // After the feedback, so that a tap's sound plays before the listeners may hide the button.
     auto* button = o->addComponent<engine::Button>();
-    label(fill(o, "Text"), text, fontSize, theme::TextOnColor);
+    label(fill(o, "Text"), text, fontSize, theme::inkOn(colour));
     return button;
 }
 

@@ -79,7 +79,7 @@ float sideMargin();
 float downMargin();
 
 /// Makes o a flat button: a rounded shape in the colour that brightens and shrinks while held,
-/// and a centred label.
+/// and a centred label in the ink that reads on that colour.
 engine::Button* makeFlatButton(engine::Object* o, engine::Color colour, const std::string& text,
                                float fontSize = screens::theme::FontBody);
 

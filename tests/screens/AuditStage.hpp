@@ -1,0 +1,55 @@
+#pragma once
+// The game as the screen audit looks at it: started on a device of one class, then shown in a
+// window of another shape (the class is set once per launch, the window can be resized after),
+// with a learner who has chosen the first book and its first course. Any registered resource is
+// put where the game puts it, by the prefix of its name, and left to settle.
+
+#include <string>
+#include <string_view>
+
+#include "engine/Object.hpp"
+#include "tests/support/HeadlessApp.hpp"
+
+namespace screens_testing {
+
+struct DeviceShape {
+    int deviceClass;
+    int width, height;
+    const char* name;
+};
+
+struct WindowShape {
+    int width, height;
+    const char* name;
+};
+
+inline constexpr DeviceShape kAuditDevices[] = {
+    {1, 1536, 2048, "tablet"}, {2, 1080, 1920, "phone"}, {5, 1080, 2340, "long phone"}};
+inline constexpr WindowShape kAuditWindows[] = {
+    {424, 920, "default"}, {340, 970, "tall"}, {424, 700, "short"}};
+
+/// Whether the resource is something a learner sees (the services are not).
+bool isShownResource(std::string_view resource);
+
+class AuditStage {
+public:
+    AuditStage(DeviceShape device, WindowShape window);
+
+    /// Builds the resource where the game shows it and runs until its motions have settled; the
+    /// root to audit, or null when it built nothing.
+    engine::Object* show(const std::string& resource);
+
+    testing_support::HeadlessApp app;
+
+private:
+    engine::Object* showWholeScreen(const std::string& resource);
+    engine::Object* showInMainScreen(const std::string& resource);
+    void startMainScreen();
+    void chooseFirstCourse();
+    void resizeToWindow();
+
+    DeviceShape device_;
+    WindowShape window_;
+};
+
+}  // namespace screens_testing

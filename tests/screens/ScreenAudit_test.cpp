@@ -1,0 +1,120 @@
+// Every registered screen, at every device class and in every window shape, checked for text a
+// learner cannot read: too small, cut off, lying on a control or on other text, or too faint
+// against what is behind it. Each finding names the screen, the class, the window, the label's
+// path and the measured value; all of them are also written to screen-audit/<screen>.txt in the
+// test output folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/GameManager.hpp"
+#include "engine/Platform.hpp"
+#include "engine/ResourceCatalog.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
+#include "screens/UIController.hpp"
+#include "tests/screens/AuditStage.hpp"
+#include "tests/support/ScreenAudit.hpp"
+
+namespace {
+
+using screens_testing::AuditStage;
+using testing_support::AuditFinding;
+using testing_support::AuditKind;
+
+// Faults already known, by screen, while their fixes are under way: they are reported but do not
+// fail. Remove an entry once its screen is clean.
+const std::map<std::string, std::set<AuditKind>> kKnownFailures = {
+    {"PagePrefab_PassCourse", {AuditKind::CrossesShape, AuditKind::LowContrast}},
+    {"WindowPrefab_LearnSteps", {AuditKind::LowContrast}},
+};
+
+std::vector<std::string> shownResources() {
+    registerAllScreens();
+    std::vector<std::string> names;
+    for (const auto& name : engine::ResourceCatalog::names()) {
+        if (screens_testing::isShownResource(name)) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+std::filesystem::path findingsFolder() {
+    const char* outputDir = std::getenv("QUILLMERE_TEST_OUTPUT_DIR");
+    auto folder = outputDir != nullptr
+                      ? std::filesystem::path(outputDir)
+                      : engine::Platform::packageDir().parent_path() / "test-output";
+    folder /= "screen-audit";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+std::string describe(const std::string& screen, const screens_testing::DeviceShape& device,
+                     const screens_testing::WindowShape& window, const AuditFinding& f) {
+    std::ostringstream line;
+    line << screen << " | class " << device.deviceClass << " (" << device.name << ") | window "
+         << window.width << "x" << window.height << " | " << auditKindName(f.kind) << " | "
+         << f.path << " | " << f.value << " (limit " << f.limit << ")";
+    if (!f.other.empty()) {
+        line << " | with " << f.other;
+    }
+    line << " | \"" << f.text << "\"";
+    return line.str();
+}
+
+class ScreenAudit : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ScreenAudit, DrawsReadableTextAtEveryDeviceClassAndWindowShape) {
+    const std::string& screen = GetParam();
+    const auto known = kKnownFailures.find(screen);
+    std::ofstream report(findingsFolder() / (screen + ".txt"));
+    std::set<AuditKind> seenKinds;
+    for (const auto& device : screens_testing::kAuditDevices) {
+        for (const auto& window : screens_testing::kAuditWindows) {
+            AuditStage stage(device, window);
+            engine::Object* root = stage.show(screen);
+            ASSERT_NE(root, nullptr) << screen << " built nothing";
+            if (UIController::me) {
+                // The title screen comes before the classification; the main screen after it.
+                ASSERT_EQ(GameManager::TheDevice, device.deviceClass) << "the stage's class";
+            }
+            testing_support::AuditLimits limits;
+            limits.minTextPixels = testing_support::minTextPixelsFor(window.width, window.height);
+            const auto audit = testing_support::auditTree(*root, limits);
+            report << "# " << screen << " | class " << device.deviceClass << " | window "
+                   << window.width << "x" << window.height << " | " << audit.labelsMeasured
+                   << " labels measured\n";
+            for (const auto& f : audit.findings) {
+                const std::string line = describe(screen, device, window, f);
+                report << line << "\n";
+                seenKinds.insert(f.kind);
+                const bool isKnown =
+                    known != kKnownFailures.end() && known->second.contains(f.kind);
+                if (!isKnown) {
+                    ADD_FAILURE() << line;
+                }
+            }
+        }
+    }
+    if (known != kKnownFailures.end()) {
+        for (AuditKind kind : known->second) {
+            if (!seenKinds.contains(kind)) {
+                std::cout << "known failure " << auditKindName(kind) << " of " << screen
+                          << " no longer happens: remove it from the table\n";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, ScreenAudit, ::testing::ValuesIn(shownResources()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
