@@ -54,6 +54,14 @@ void Item_CourseListBlock::SetLayoutByDevice() {
     }
 }
 
+float Item_CourseListBlock::RowWidth() const {
+    if (!GL) {
+        return 0;
+    }
+    const auto columns = static_cast<float>(GL->constraintCount);
+    return columns * GL->cellSize.x + (columns - 1) * GL->spacing.x;
+}
+
 void Item_CourseListBlock::CreateButtons() {
     engine::Object* parent = GL_Trans ? GL_Trans.get() : &object();
     int count = 0;

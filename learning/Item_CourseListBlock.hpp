@@ -33,6 +33,9 @@ public:
     /// Page_CourseList::courseButtonScriptList in course order.
     void Init(int course_start, int course_end, int course_passed);
 
+    /// The width a full row of the grid takes, spacing included.
+    float RowWidth() const;
+
 private:
     void SetLayoutByDevice();
     void CreateButtons();

@@ -65,6 +65,7 @@ void Page_CourseList::start() {
     if (courseListBlockVDown) {
         courseListBlockVDown->Init(FirstBlockEnd + 1, courses, passed);
     }
+    FitGridToWidth();
     FadeCover();
 
     engine::Object* self = &object();
@@ -95,6 +96,29 @@ void Page_CourseList::start() {
         is_new_passed = false;
     }
     CheckEncourage();
+}
+
+void Page_CourseList::FitGridToWidth() {
+    engine::Object* content =
+        ScrollContent_RectTrans ? &ScrollContent_RectTrans->object() : nullptr;
+    engine::Object* view = content != nullptr ? content->parent() : nullptr;
+    if (view == nullptr || !courseListBlockVUp) {
+        return;
+    }
+    // A window narrower than the class's screens would cut the last column off. The view is
+    // scaled as a whole, grid and scroll together, so the scroll offsets keep their meaning.
+    auto& viewRect = engine::RectTransform::of(*view);
+    const engine::Rect shown = viewRect.rect();
+    const float row = courseListBlockVUp->RowWidth();
+    if (row <= shown.width || shown.width <= 0) {
+        return;
+    }
+    const float scale = shown.width / row;
+    // The content stays where it was in the larger view, at the top.
+    const engine::Vec2 contentAt = ScrollContent_RectTrans->anchoredPosition();
+    viewRect.setSize({shown.width / scale, shown.height / scale});
+    view->setLocalScale({scale, scale, 1});
+    ScrollContent_RectTrans->setAnchoredPosition(contentAt);
 }
 
 void Page_CourseList::FadeCover() {

@@ -61,6 +61,8 @@ protected:
 
 private:
     void FadeCover();
+    /// Scales the scrolling grid down when a row of the class is wider than the view.
+    void FitGridToWidth();
     /// Brings button t (0-based) near the top of the view after a short delay.
     void ScrollTo(int t, int courses);
     /// The feedback of the last lesson on its course button.

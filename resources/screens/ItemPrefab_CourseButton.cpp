@@ -1,5 +1,6 @@
 // One course button of the course list: the numbered open look, the grey locked look with its
-// padlock, and three stars under the number, in flat shapes.
+// padlock, and three stars under the number, in flat shapes. The number keeps to the middle of
+// the button, clear of the padlock's corner, whatever its digits and the grid's cell size.
 
 #include <memory>
 #include <string>
@@ -25,15 +26,35 @@ constexpr float StarSize = 44;
 constexpr float StarGap = 8;
 constexpr float StarsY = 0.2f;
 constexpr float NumberY = 0.6f;
-constexpr Vec2 PadlockSize{44, 36};
-constexpr Vec2 PadlockShackleSize{30, 34};
+constexpr float NumberHeight = 110;
+/// Three digits shrink down to this in the smallest cells.
+constexpr float NumberSmallest = 48;
+constexpr Vec2 PadlockSize{32, 26};
+constexpr Vec2 PadlockShackleSize{22, 24};
+/// The padlock's column at the right, kept free of the number on both sides so that it stays
+/// centred.
+constexpr float PadlockColumn = 44;
+constexpr float PadlockY = -44;
 
+// Dark enough under white digits, and light enough under dark ones, to read at 4.5 to 1.
+constexpr engine::Color OpenColour = theme::rgb(0, 121, 107);
 constexpr engine::Color LockedGrey = theme::rgb(176, 186, 190);
-constexpr engine::Color LockedText = theme::rgb(236, 240, 241);
+constexpr engine::Color LockedText = theme::Text;
+
+/// The course number, in the middle band between the padlock columns.
+engine::Label* number(Object* look, const std::string& name, engine::Color colour) {
+    auto* text =
+        label(element(look, name, {0, NumberY}, {1, NumberY}, {-2 * PadlockColumn, NumberHeight}),
+              "", theme::FontTitle, colour);
+    text->setAutoSize(true, NumberSmallest);
+    text->setWrap(false);
+    return text;
+}
 
 /// A small padlock in the locked look's top-right corner.
 void padlock(Object* parent) {
-    Object* lock = element(parent, "Padlock", {1, 1}, {1, 1}, PadlockSize, {-44, -52});
+    Object* lock =
+        element(parent, "Padlock", {1, 1}, {1, 1}, PadlockSize, {-PadlockColumn / 2, PadlockY});
     Object* shackle = element(lock, "Shackle", {0.5f, 1}, {0.5f, 1}, PadlockShackleSize, {0, 2});
     shape(shackle, theme::TextSecondary, Shape::RoundedRectangle, PadlockShackleSize.x / 2);
     shape(lock, theme::TextSecondary, Shape::RoundedRectangle, 8);
@@ -54,16 +75,14 @@ std::unique_ptr<Object> buildCourseButton() {
     feedback->scale = ButtonPress;
 
     Object* open = fill(look, "unlockGO");
-    course->img = shape(open, theme::MainColor1, Shape::RoundedRectangle);
+    course->img = shape(open, OpenColour, Shape::RoundedRectangle);
     course->img->raycastTarget = false;
-    course->text = label(element(open, "text", {0, NumberY}, {1, NumberY}, {0, 110}), "",
-                         theme::FontTitle, theme::TextOnColor);
+    course->text = number(open, "text", theme::TextOnColor);
     course->unlockGO = open;
 
     Object* locked = fill(look, "lockGO");
     shape(locked, LockedGrey, Shape::RoundedRectangle)->raycastTarget = false;
-    course->text_lock = label(element(locked, "text_lock", {0, NumberY}, {1, NumberY}, {0, 110}),
-                              "", theme::FontTitle, LockedText);
+    course->text_lock = number(locked, "text_lock", LockedText);
     padlock(locked);
     course->lockGO = locked;
 

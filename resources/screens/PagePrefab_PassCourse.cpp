@@ -47,6 +47,14 @@ constexpr engine::Color BoxWood = theme::rgb(176, 108, 60);
 constexpr engine::Color BoxLid = theme::rgb(150, 88, 46);
 constexpr engine::Color BoxBand = theme::MainColor3;
 constexpr engine::Color Glow = theme::rgb(255, 236, 170, 0.6f);
+// At 14 px or more on the default window.
+constexpr float BodyFont = 40;
+// Each reads at 4.5 to 1 or more: the star's mark on its light ring, the reward on white, white
+// labels on the buttons.
+constexpr engine::Color StarMark = theme::rgb(128, 80, 0);
+constexpr engine::Color RewardText = theme::rgb(191, 54, 12);
+constexpr engine::Color LotteryColour = theme::rgb(191, 54, 12);
+constexpr engine::Color SkipColour = theme::rgb(0, 121, 107);
 
 /// The confetti colours, in turn.
 constexpr engine::Color ConfettiColours[] = {theme::MainColor1, theme::MainColor2,
@@ -79,7 +87,8 @@ void buildStars(Object* root, Page_PassCourse* page) {
         shape(star, StarGold, Shape::Ellipse);
         shape(element(star, "Ring", {0.5f, 0.5f}, {0.5f, 0.5f}, {StarSize * 0.7f, StarSize * 0.7f}),
               StarRing, Shape::Ellipse);
-        label(fill(star, "Text"), "★", theme::FontTitle * 1.4f, theme::TextOnColor);
+        // Inside the ring, so that the mark stands on one colour.
+        label(fill(star, "Text"), "★", theme::FontTitle, StarMark);
         page->Stars.emplace_back(star);
         page->Stars_Particles.emplace_back(
             sparkles(slot, "Particles", 8, SparkleDistance, StarGold, SparkleSize));
@@ -92,10 +101,12 @@ void buildGold(Object* root, Page_PassCourse* page) {
     shape(element(rowObject, "Coin", {0, 0.5f}, {0, 0.5f}, {CoinSize, CoinSize},
                   {theme::Padding + CoinSize / 2, 0}),
           theme::MainColor3, Shape::Ellipse);
-    label(element(rowObject, "Caption", {0, 0}, {0.55f, 1}, {-CoinSize, 0}, {CoinSize / 2, 0}),
-          "獲得金幣", theme::FontBody, theme::TextSecondary);
+    // From the coin's right edge on, with the padding on both sides of it.
+    const float besideCoin = CoinSize + 2 * theme::Padding;
+    label(element(rowObject, "Caption", {0, 0}, {0.55f, 1}, {-besideCoin, 0}, {besideCoin / 2, 0}),
+          "獲得金幣", BodyFont, theme::TextSecondary);
     page->goldText = label(element(rowObject, "goldText", {0.55f, 0}, {1, 1}, {-theme::Padding, 0}),
-                           "0", theme::FontHeading, theme::MainColor2);
+                           "0", theme::FontHeading, RewardText);
 }
 
 void buildTreasureBox(Object* root, Page_PassCourse* page) {
@@ -128,8 +139,8 @@ void buildLotteryButton(Object* root, Page_PassCourse* page) {
         return shape(part, colour, Shape::RoundedRectangle);
     };
     engine::Image* shadow = layer("Shadow", theme::Black);
-    engine::Image* base = layer("Base", theme::MainColor2);
-    engine::Image* face = layer("Face", theme::MainColor2);
+    engine::Image* base = layer("Base", LotteryColour);
+    engine::Image* face = layer("Face", LotteryColour);
     label(fill(&face->object(), "Text"), "抽獎", theme::FontHeading, theme::TextOnColor);
     feedback->ShadowImage_Trans = &shadow->object();
     feedback->ShadowImage_Image = shadow;
@@ -137,7 +148,7 @@ void buildLotteryButton(Object* root, Page_PassCourse* page) {
     feedback->DownImage_Image = base;
     feedback->TopImage_Trans = &face->object();
     feedback->TopImage_Image = face;
-    feedback->color_normal = theme::MainColor2;
+    feedback->color_normal = LotteryColour;
     feedback->scale = ButtonPress;
     feedback->RTrans = &engine::RectTransform::of(*o);
     page->lotteryButton = button;
@@ -146,7 +157,7 @@ void buildLotteryButton(Object* root, Page_PassCourse* page) {
 
 void buildSkipButton(Object* root, Page_PassCourse* page) {
     Object* o = element(root, "skipButtonGO", {0.5f, 0.08f}, {0.5f, 0.08f}, SkipButtonSize);
-    page->skipButton = makeFlatButton(o, theme::MainColor1, "略過");
+    page->skipButton = makeFlatButton(o, SkipColour, "略過", BodyFont);
     page->skipButtonCG = group(o, 0);
     page->skipButtonGO = o;
 }
@@ -193,6 +204,11 @@ std::unique_ptr<Object> buildPassCourse() {
 
     buildDecorations(root.get(), page);
     page->moneyScript = currencyBar(root.get());
+    // The shared bar's numbers are set a little small for the default window.
+    page->moneyScript->Text_Gold->setFontSize(BodyFont);
+    for (auto& diamond : page->moneyScript->Text_Diamond) {
+        diamond->setFontSize(BodyFont);
+    }
     label(element(root.get(), "Title", {0.5f, 0.82f}, {0.5f, 0.82f}, {900, 120}), "恭喜過關！",
           theme::FontTitle, theme::Text);
     buildStars(root.get(), page);

@@ -38,6 +38,22 @@ constexpr Vec2 CardSize{840, 760};
 constexpr Vec2 CloseButtonSize{360, 120};
 constexpr float IconSize = 200;
 constexpr float LineDelayStep = 0.1f;
+// At 14 px or more on the default window.
+constexpr float BodyFont = 40;
+
+// Each reads at 4.5 to 1 or more under its label: white on the dark ones, dark on the gold.
+constexpr engine::Color ActionColour = theme::rgb(0, 121, 107);
+constexpr engine::Color PassedColour = theme::rgb(191, 54, 12);
+constexpr engine::Color RewardColour = theme::rgb(156, 100, 0);
+constexpr engine::Color BookIcon = theme::MainColor3;
+constexpr engine::Color IslandIcon = theme::rgb(0, 121, 107);
+constexpr engine::Color HeroIcon = theme::rgb(191, 54, 12);
+constexpr engine::Color WeaponIcon = theme::rgb(94, 53, 177);
+
+/// The mark's colour on an icon of that colour.
+engine::Color markOn(engine::Color icon) {
+    return icon == BookIcon ? theme::Text : theme::TextOnColor;
+}
 
 /// The book names of the completed-book panels, by book id.
 const char* const BookNames[] = {
@@ -70,11 +86,11 @@ Object* panel(Object* content, const std::string& name, engine::Color colour,
     Object* p = fill(content, name);
     Object* icon = infoLine(p, "Icon", 170, {IconSize, IconSize}, 0);
     shape(icon, colour, Shape::Ellipse);
-    label(fill(icon, "Mark"), mark, theme::FontTitle, theme::TextOnColor);
+    label(fill(icon, "Mark"), mark, theme::FontTitle, markOn(colour));
     label(infoLine(p, "Title", -10, {CardSize.x - 80, 90}, LineDelayStep), title,
           theme::FontHeading, theme::Text);
     auto* text = label(infoLine(p, "Message", -120, {CardSize.x - 120, 120}, 2 * LineDelayStep),
-                       message, theme::FontBody, theme::TextSecondary);
+                       message, BodyFont, theme::TextSecondary);
     text->setWrap(true);
     p->setActive(false);
     return p;
@@ -117,14 +133,14 @@ Pass_New_Script* buildPassNew(Object* parent, Vec2 size) {
 
     // Outside the body, whose alpha drops before the mark pops up.
     Object* mark = element(root, "PassedRectTrans", {0.5f, 0.5f}, {0.5f, 0.5f}, MarkSize);
-    shape(mark, theme::MainColor2, Shape::RoundedRectangle, MarkSize.y / 2);
-    label(fill(mark, "Text"), "通過", theme::FontBody, theme::TextOnColor);
+    shape(mark, PassedColour, Shape::RoundedRectangle, MarkSize.y / 2);
+    label(fill(mark, "Text"), "通過", BodyFont, theme::TextOnColor);
     mark->setLocalScale({0, 0, 0});
     script->PassedRectTrans = mark;
 
     Object* reward = element(root, "Reward", {0.5f, 1}, {0.5f, 1}, RewardSize, {0, 20});
     group(reward);
-    label(fill(reward, "Text"), "", theme::FontBody, theme::MainColor3);
+    label(fill(reward, "Text"), "", BodyFont, RewardColour);
     reward->setActive(false);
     script->Reward_GO.emplace_back(reward);
 
@@ -193,7 +209,7 @@ Window_PassInfo* buildPassInfo(Object* parent) {
     for (size_t id = 0; id < std::size(books); ++id) {
         const std::string name = BookNames[id];
         info->*books[id] =
-            panel(content, "Book" + std::to_string(id), theme::MainColor3, "讚", "恭喜完成全書！",
+            panel(content, "Book" + std::to_string(id), BookIcon, "讚", "恭喜完成全書！",
                   "你已經學完「" + name + "」的所有課程，真了不起！");
     }
 
@@ -205,7 +221,7 @@ Window_PassInfo* buildPassInfo(Object* parent) {
     for (size_t k = 0; k < std::size(islands); ++k) {
         const size_t id = k + 1;
         const std::string name = id < islandList.size() ? islandList[id].name : "";
-        info->*islands[k] = panel(content, "Island" + std::to_string(id), theme::MainColor1, "島",
+        info->*islands[k] = panel(content, "Island" + std::to_string(id), IslandIcon, "島",
                                   "新島嶼開放！", "「" + name + "」已經開放，快去冒險吧！");
     }
 
@@ -218,26 +234,26 @@ Window_PassInfo* buildPassInfo(Object* parent) {
         const char* message;
     };
     const Unlock unlocks[] = {
-        {&Window_PassInfo::Hero3_GO, "Hero3", theme::MainColor2, "兵", "新英雄加入！",
+        {&Window_PassInfo::Hero3_GO, "Hero3", HeroIcon, "兵", "新英雄加入！",
          "新的英雄加入你的隊伍了，快去看看吧！"},
-        {&Window_PassInfo::Hero4_GO, "Hero4", theme::MainColor2, "兵", "新英雄加入！",
+        {&Window_PassInfo::Hero4_GO, "Hero4", HeroIcon, "兵", "新英雄加入！",
          "新的英雄加入你的隊伍了，快去看看吧！"},
-        {&Window_PassInfo::Hero5_GO, "Hero5", theme::MainColor2, "兵", "新英雄加入！",
+        {&Window_PassInfo::Hero5_GO, "Hero5", HeroIcon, "兵", "新英雄加入！",
          "新的英雄加入你的隊伍了，快去看看吧！"},
-        {&Window_PassInfo::Weapon3_GO, "Weapon3", theme::MainColor4, "器", "新武器解鎖！",
+        {&Window_PassInfo::Weapon3_GO, "Weapon3", WeaponIcon, "器", "新武器解鎖！",
          "新的武器已經解鎖，快去試試看吧！"},
-        {&Window_PassInfo::Weapon4_GO, "Weapon4", theme::MainColor4, "器", "新武器解鎖！",
+        {&Window_PassInfo::Weapon4_GO, "Weapon4", WeaponIcon, "器", "新武器解鎖！",
          "新的武器已經解鎖，快去試試看吧！"},
-        {&Window_PassInfo::Weapon5_GO, "Weapon5", theme::MainColor4, "器", "新武器解鎖！",
+        {&Window_PassInfo::Weapon5_GO, "Weapon5", WeaponIcon, "器", "新武器解鎖！",
          "新的武器已經解鎖，快去試試看吧！"},
     };
     for (const Unlock& u : unlocks) {
         info->*u.field = panel(content, u.name, u.colour, u.mark, u.title, u.message);
     }
 
-    info->closeWindowButton.emplace_back(
-        flatButton(card, "CloseButton", "太棒了！", theme::MainColor1, {0.5f, 0}, {0.5f, 0},
-                   CloseButtonSize, {0, 40 + CloseButtonSize.y / 2}));
+    info->closeWindowButton.emplace_back(flatButton(card, "CloseButton", "太棒了！", ActionColour,
+                                                    {0.5f, 0}, {0.5f, 0}, CloseButtonSize,
+                                                    {0, 40 + CloseButtonSize.y / 2}, BodyFont));
 
     root->setActive(false);
     return info;

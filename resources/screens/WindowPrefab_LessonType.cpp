@@ -1,6 +1,8 @@
 // The lesson-type window: a bottom sheet with the course title and its stars, the three
 // question-type switches, the hints and the start button with the grey cover that stands in for
-// it while no type is chosen.
+// it while no type is chosen. The sheet keeps to the screen's side margins and its column
+// spans the sheet, so every switch shows whole on any window; the sheet is tall enough for the
+// column without stars, whose spacing then widens.
 
 #include <memory>
 #include <string>
@@ -23,9 +25,11 @@ using engine::Vec2;
 using Shape = engine::Image::Shape;
 using namespace screen_build;
 
-constexpr float SheetHeight = 1350;
-constexpr float ColumnWidth = 760;
+constexpr float SheetHeight = 1520;
 constexpr float ColumnSpacing = 36;
+/// Room above the column for the close button, and around it.
+constexpr float ColumnTop = 140;
+constexpr float ColumnInset = 48;
 constexpr float TitleHeight = 110;
 constexpr float StarSize = 70;
 constexpr float StarGap = 20;
@@ -35,12 +39,21 @@ constexpr float BoxSize = 64;
 constexpr float HintHeight = 60;
 constexpr Vec2 StartSize{520, 140};
 constexpr Vec2 CloseSize{160, 90};
+// At 14 px or more on the default window.
+constexpr float BodyFont = 40;
+constexpr float HintFont = 38;
 
-constexpr engine::Color Grey = theme::rgb(176, 186, 190);
+// Each reads at 4.5 to 1 or more on the white sheet, or under its white label; the hint's black
+// stays so at the 0.6 alpha it fades to.
+constexpr engine::Color Grey = theme::rgb(108, 117, 122);
+constexpr engine::Color StartColour = theme::rgb(191, 54, 12);
+constexpr engine::Color SelectHintColour = theme::rgb(198, 40, 40);
+constexpr engine::Color CourseHintColour = theme::rgb(0, 121, 107);
+constexpr engine::Color HintInk = theme::Black;
 
-/// A row of the column, of its own height.
+/// A row of the column, of its own height; the column gives it its width.
 Object* row(Object* column, const std::string& name, float height) {
-    return element(column, name, {0, 1}, {1, 1}, {ColumnWidth, height});
+    return element(column, name, {0, 1}, {1, 1}, {0, height});
 }
 
 /// A question-type switch: a check box and its name; the box's filling is the check mark.
@@ -62,7 +75,7 @@ engine::Toggle* typeToggle(Object* column, const std::string& name, const std::s
     toggle->graphic = mark;
     label(element(o, "Text", {0, 0}, {1, 1}, {-BoxSize - 6 * theme::Padding, 0},
                   {(BoxSize + 2 * theme::Padding) / 2, 0}),
-          text, theme::FontBody, theme::Text, engine::HAlign::Left);
+          text, BodyFont, theme::Text, engine::HAlign::Left);
     return toggle;
 }
 
@@ -70,7 +83,7 @@ engine::Toggle* typeToggle(Object* column, const std::string& name, const std::s
 engine::CanvasGroup* hint(Object* parent, const std::string& name, const std::string& text,
                           engine::Color colour) {
     Object* o = fill(parent, name);
-    label(o, text, theme::FontSmall, colour);
+    label(o, text, HintFont, colour);
     return group(o, 0);
 }
 
@@ -79,6 +92,7 @@ std::unique_ptr<Object> buildLessonType() {
     engine::RectTransform::of(*root).stretchToParent();
     HalfWindowScript* sheetWindow = bottomSheet(root.get(), SheetHeight);
     Object* sheet = sheetWindow->HalfWindowTrans.get();
+    engine::RectTransform::of(*sheet).setSizeDelta({-2 * sideMargin(), SheetHeight});
     auto* window = root->addComponent<Window_LessonType>();
 
     Object* close = element(sheet, "CloseButton", {1, 1}, {1, 1}, CloseSize,
@@ -86,10 +100,14 @@ std::unique_ptr<Object> buildLessonType() {
     sheetWindow->closeWindowButtons.emplace_back(
         makeFlatButton(close, Grey, "取消", theme::FontHeading));
 
-    Object* column = element(sheet, "Column", {0.5f, 0}, {0.5f, 1}, {ColumnWidth, -160}, {0, -80});
+    Object* column =
+        element(sheet, "Column", {0, 0}, {1, 1}, {-2 * ColumnInset, -ColumnTop - ColumnInset},
+                {0, (ColumnInset - ColumnTop) / 2});
     auto* layout = column->addComponent<engine::VerticalLayoutGroup>();
     layout->spacing = ColumnSpacing;
     layout->childAlignment = engine::ChildAlignment::UpperCenter;
+    layout->childControlWidth = true;
+    layout->childForceExpandWidth = true;
     window->VL = layout;
 
     window->LessonText =
@@ -105,22 +123,21 @@ std::unique_ptr<Object> buildLessonType() {
     }
     window->StarParentGO = stars;
 
-    label(row(column, "Caption", CaptionHeight), "選擇題型", theme::FontBody, theme::TextSecondary);
+    label(row(column, "Caption", CaptionHeight), "選擇題型", BodyFont, theme::TextSecondary);
     window->Toggle_Meaning = typeToggle(column, "Toggle_Meaning", "看單字選意思");
     window->Toggle_Listening = typeToggle(column, "Toggle_Listening", "聽發音選意思");
     window->Toggle_Spelling = typeToggle(column, "Toggle_Spelling", "看意思拼單字");
 
-    window->hintText = label(row(column, "hintText", HintHeight), "可以同時選擇多種題型喔",
-                             theme::FontSmall, theme::TextSecondary);
+    window->hintText =
+        label(row(column, "hintText", HintHeight), "可以同時選擇多種題型喔", HintFont, HintInk);
 
     Object* hints = row(column, "Hints", HintHeight);
-    window->SelectHintCG = hint(hints, "SelectHint", "請至少選擇一種題型", theme::Wrong);
-    window->CourseHintCG = hint(hints, "CourseHint", "選好了就開始上課吧！", theme::MainColor1);
+    window->SelectHintCG = hint(hints, "SelectHint", "請至少選擇一種題型", SelectHintColour);
+    window->CourseHintCG = hint(hints, "CourseHint", "選好了就開始上課吧！", CourseHintColour);
 
     Object* start = row(column, "StartRow", StartSize.y);
-    window->StartButton =
-        flatButton(start, "StartButton", "開始上課", theme::MainColor2, {0.5f, 0.5f}, {0.5f, 0.5f},
-                   StartSize, {0, 0}, theme::FontHeading);
+    window->StartButton = flatButton(start, "StartButton", "開始上課", StartColour, {0.5f, 0.5f},
+                                     {0.5f, 0.5f}, StartSize, {0, 0}, theme::FontHeading);
     Object* cover = element(start, "StartButtonCover", {0.5f, 0.5f}, {0.5f, 0.5f}, StartSize);
     shape(cover, Grey, Shape::RoundedRectangle);
     label(fill(cover, "Text"), "開始上課", theme::FontHeading, theme::TextOnColor);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Platform.hpp"
 #include "engine/ResourceCatalog.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -9,6 +10,7 @@
 #include "rewards/Page_Mission.hpp"
 #include "screens/Page_Index.hpp"
 #include "screens/UIController.hpp"
+#include "screens/canvasController.hpp"
 
 namespace course_testing {
 
@@ -16,8 +18,21 @@ using engine::Object;
 
 CourseListScreen::CourseListScreen() : builds_(std::make_shared<std::map<std::string, int>>()) {
     f.app.setScreenSize(1080, 1920);
+    build(false);
+}
+
+CourseListScreen::CourseListScreen(ScreenSize screen)
+    : builds_(std::make_shared<std::map<std::string, int>>()) {
+    f.app.setScreenSize(screen.width, screen.height);
+    build(true);
+}
+
+void CourseListScreen::build(bool classify) {
     canvas = Object::create("canvas");
-    canvas->addComponent<engine::Canvas>()->setReferenceResolution({1080, 1920});
+    auto* scaler = canvas->addComponent<engine::Canvas>();
+    // The main screen's scaler until the classification chooses the class's.
+    scaler->setReferenceResolution(classify ? engine::Vec2{1125, 2436} : engine::Vec2{1080, 1920});
+    scaler->setMatchWidthOrHeight(classify ? 1.0f : 0.0f);
     windows = Object::create("windows", canvas);
     engine::RectTransform::of(*windows).stretchToParent();
     for (const char* name : {"PagePrefab_Index", "PagePrefab_OneLesson", "PagePrefab_WordList",
@@ -35,6 +50,10 @@ CourseListScreen::CourseListScreen() : builds_(std::make_shared<std::map<std::st
     // The services load the settings and missions at start; the tests set their own after.
     EXPECT_TRUE(f.app.runUntil([] { return !Page_Mission::missionDict.empty(); }, 600));
     auto manager = Object::createDetached("manager");
+    if (classify) {
+        // Before the manager, as on the main screen, so that it finds the manager awake.
+        manager->addComponent<canvasController>()->cs = scaler;
+    }
     auto* ui = manager->addComponent<UIController>();
     ui->PAGE_TRANS = canvas;
     ui->WINDOW_TRANS = windows;
@@ -82,6 +101,16 @@ Object* CourseListScreen::window(const std::string& resource) const {
 int CourseListScreen::built(const std::string& resource) const {
     const auto it = builds_->find(resource);
     return it == builds_->end() ? 0 : it->second;
+}
+
+engine::Rect CourseListScreen::safeRect() const {
+    const float scale = canvas->getComponent<engine::Canvas>()->scaleFactor();
+    const auto& ui = *UIController::me;
+    const float side = ui.SideDistance * scale;
+    const float top = ui.TopDistance * scale;
+    const float down = ui.DownDistance * scale;
+    return {side, down, static_cast<float>(engine::Platform::screenWidth()) - 2 * side,
+            static_cast<float>(engine::Platform::screenHeight()) - top - down};
 }
 
 std::string CourseListScreen::setting(const std::string& key) const {

@@ -10,14 +10,25 @@
 
 #include "data/Data_Level.hpp"
 #include "engine/Object.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "learning/Page_CourseList.hpp"
 #include "tests/support/DataFixture.hpp"
 
 namespace course_testing {
 
+/// A screen in pixels.
+struct ScreenSize {
+    int width;
+    int height;
+};
+
 class CourseListScreen {
 public:
+    /// A 1080 x 1920 screen on a canvas of the same units, the device not classified.
     CourseListScreen();
+    /// A screen of that size with the main screen's canvas: the device classified, the reference
+    /// size and the margins chosen for its class, as when the game starts on it.
+    explicit CourseListScreen(ScreenSize screen);
 
     /// A book record: the highest unlocked course and the stars of the courses before it.
     void record(int book_id, int course_passed, const std::vector<int>& stars);
@@ -35,12 +46,17 @@ public:
     /// The stored setting, or "" when absent.
     std::string setting(const std::string& key) const;
 
+    /// The screen less the page manager's margins, in world units.
+    engine::Rect safeRect() const;
+
     data_testing::DataFixture f;
     engine::Object* canvas = nullptr;
     engine::Object* windows = nullptr;
     engine::Handle<Page_CourseList> page;
 
 private:
+    void build(bool classify);
+
     std::shared_ptr<std::map<std::string, int>> builds_;
 };
 

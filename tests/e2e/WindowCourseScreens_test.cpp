@@ -1,0 +1,143 @@
+// The course list, the lesson-type window and the pass page drawn in the real window under a
+// virtual X display, at the default window and at a tall narrow one, each saved as a PNG in the
+// test output folder. The game is played headless up to each screen; the window, set to the
+// shape the game was started in, then draws a few frames of it.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "engine/Component.hpp"
+#include "engine/Object.hpp"
+#include "engine/WindowLoop.hpp"
+#include "engine/audio/AudioService.hpp"
+#include "engine/ui/Button.hpp"
+#include "learning/Page_CourseList.hpp"
+#include "learning/Page_PassCourse.hpp"
+#include "learning/Window_LessonType.hpp"
+#include "learning/courseButtonScript.hpp"
+#include "screens/UIController.hpp"
+#include "tests/e2e/LessonDriver.hpp"
+#include "tests/e2e/Screenshots.hpp"
+#include "tests/support/VirtualDisplay.hpp"
+
+namespace {
+
+using namespace e2e_testing;
+
+// Enough frames for the window to take its size and draw the settled screen.
+constexpr long kDrawFrames = 30;
+// Longer than any window's entrance or page change.
+constexpr double kSettle = 1.5;
+// The pass page has shown its stars, its gold and its skip button by then.
+constexpr double kPassPageSettled = 3;
+
+struct WindowShape {
+    int width;
+    int height;
+    std::string name;
+};
+
+void PrintTo(const WindowShape& shape, std::ostream* os) {
+    *os << shape.name << " " << shape.width << "x" << shape.height;
+}
+
+const WindowShape kDefault{424, 920, "default"};
+const WindowShape kTall{340, 970, "tall"};
+
+/// Gives the real window the shape the game was started in, as a learner resizing it would.
+class WindowShaper : public engine::Component {
+public:
+    int width = 0;
+    int height = 0;
+
+protected:
+    void update() override {
+        // The window loop opens one window at a time; its id is not known here.
+        for (Uint32 id = 1; id < 64; ++id) {
+            if (SDL_Window* window = SDL_GetWindowFromID(id)) {
+                int w = 0, h = 0;
+                SDL_GetWindowSize(window, &w, &h);
+                if (w != width || h != height) {
+                    SDL_SetWindowSize(window, width, height);
+                }
+            }
+        }
+    }
+};
+
+class WindowCourseScreens : public ::testing::TestWithParam<WindowShape> {
+protected:
+    void SetUp() override {
+        if (!testing_support::onPath("Xvfb")) {
+            GTEST_SKIP() << "Xvfb is not installed";
+        }
+        ASSERT_TRUE(display_.start()) << "Xvfb did not start";
+        setenv("DISPLAY", display_.name().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    void TearDown() override {
+        unsetenv("QUILLMERE_SCREENSHOT");
+        engine::AudioService::setHeadless(true);
+    }
+
+    /// Draws the game as it stands into test-output/<name>.png and checks that it drew a page.
+    void shoot(const std::string& name) {
+        const auto path = testOutputDir() / (name + ".png");
+        std::filesystem::remove(path);
+        setenv("QUILLMERE_SCREENSHOT", path.c_str(), 1);
+        ASSERT_EQ(engine::WindowLoop::run(kDrawFrames), 0);
+        Picture shot = loadPicture(path);
+        ASSERT_TRUE(shot) << "no screenshot of " << name;
+        EXPECT_EQ(shot->w, GetParam().width) << name;
+        EXPECT_EQ(shot->h, GetParam().height) << name;
+        EXPECT_GT(shareOffBackdrop(*shot), 0.05) << name << " is drawn";
+    }
+
+    testing_support::VirtualDisplay display_;
+};
+
+TEST_P(WindowCourseScreens, DrawsTheCourseListTheLessonTypeWindowAndThePassPage) {
+    const WindowShape shape = GetParam();
+    LessonDriver learner;
+    // The main screen classifies the device by this shape when it starts.
+    learner.app.setScreenSize(shape.width, shape.height);
+    engine::Object* shaperObject = engine::Object::create("WindowShaper");
+    // Past the change from the title screen to the main screen.
+    shaperObject->dontDestroyOnLoad();
+    auto* shaper = shaperObject->addComponent<WindowShaper>();
+    shaper->width = shape.width;
+    shaper->height = shape.height;
+
+    learner.openCourseList();
+    ASSERT_FALSE(HasFatalFailure());
+    shoot("course_list_" + shape.name);
+
+    ASSERT_FALSE(Page_CourseList::courseButtonScriptList.empty());
+    learner.tap(Page_CourseList::courseButtonScriptList.front()->button.get());
+    ASSERT_TRUE(learner.app.runUntil([] { return first<Window_LessonType>() != nullptr; }));
+    learner.app.advance(kSettle);
+    shoot("lesson_type_" + shape.name);
+
+    if (shape.name != kDefault.name) {
+        return;
+    }
+    UIController::CloseAllWindow();
+    Page_PassCourse::star_num = 3;
+    Page_PassCourse::correct_num = 12;
+    UIController::openPage("passcourse", nullptr, UIController::TransitionFadeBlack);
+    ASSERT_TRUE(learner.app.runUntil([] { return first<Page_PassCourse>() != nullptr; }));
+    learner.app.advance(kPassPageSettled);
+    shoot("pass_page_" + shape.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, WindowCourseScreens, ::testing::Values(kDefault, kTall),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
