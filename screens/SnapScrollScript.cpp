@@ -6,6 +6,7 @@
 #include "data/GameManager.hpp"
 #include "data/SoundManager.hpp"
 #include "engine/Object.hpp"
+#include "engine/Time.hpp"
 #include "engine/Tweens.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -156,7 +157,9 @@ void SnapScrollScript::fixedUpdate() {
     currentPage = page;
 }
 
-void SnapScrollScript::onPointerDown(engine::PointerEvent& /*event*/) {
+void SnapScrollScript::onPointerDown(engine::PointerEvent& event) {
+    lastMove_ = {engine::Time::time(), pointerX(event)};
+    previousMove_ = lastMove_;
     if (scrollRect) {
         scrollRect->stopMovement();
     }
@@ -164,7 +167,8 @@ void SnapScrollScript::onPointerDown(engine::PointerEvent& /*event*/) {
     setItemsOn(false);
 }
 
-void SnapScrollScript::onDrag(engine::PointerEvent& /*event*/) {
+void SnapScrollScript::onDrag(engine::PointerEvent& event) {
+    samplePointer(event);
     isMoving = true;
     setItemsOn(false);
     if (scrollRect && scrollRect->movementType != engine::ScrollRect::MovementType::Elastic) {
@@ -173,15 +177,43 @@ void SnapScrollScript::onDrag(engine::PointerEvent& /*event*/) {
 }
 
 void SnapScrollScript::onPointerUp(engine::PointerEvent& /*event*/) {
+    thedelta = releaseDelta();
     StopScrollingDO();
 }
 
-void SnapScrollScript::onEndDrag(engine::PointerEvent& /*event*/) {
+void SnapScrollScript::onEndDrag(engine::PointerEvent& event) {
+    // A release away from the last move is one more move; one on it says nothing new.
+    if (pointerX(event) != lastMove_.x) {
+        samplePointer(event);
+    }
     if (scrollRect) {
         scrollRect->stopMovement();
     }
     stopContent();
+    thedelta = releaseDelta();
     StopScrollingDO();
+}
+
+float SnapScrollScript::pointerX(const engine::PointerEvent& event) const {
+    return object().inverseTransformPoint({event.position.x, event.position.y, 0}).x;
+}
+
+void SnapScrollScript::samplePointer(const engine::PointerEvent& event) {
+    const double now = engine::Time::time();
+    // Moves of one frame count as one.
+    if (now > lastMove_.time) {
+        previousMove_ = lastMove_;
+    }
+    lastMove_ = {now, pointerX(event)};
+}
+
+float SnapScrollScript::releaseDelta() const {
+    // A pointer that rested after its last move has slowed down by as much.
+    const double frame = 1.0 / engine::Time::targetFrameRate();
+    const double span = std::max(
+        {lastMove_.time - previousMove_.time, engine::Time::time() - lastMove_.time, frame});
+    const double speed = (lastMove_.x - previousMove_.x) / span;
+    return static_cast<float>(speed * engine::Time::fixedDeltaTime);
 }
 
 void SnapScrollScript::StopScrollingDO() {
@@ -190,6 +222,10 @@ void SnapScrollScript::StopScrollingDO() {
     }
     const SnapPlan plan =
         PlanSnap(contentX(), thedelta, itemwidth, contentRectTrans->object().childCount());
+    // The finger may have crossed into this page after the last fixed step saw it.
+    if (plan.currentPage != currentPage) {
+        changeDo(plan.currentPage);
+    }
     currentPage = plan.currentPage;
     movePageNum = plan.movePageNum;
     tempmovePageNum = static_cast<float>(plan.movePageNum);
@@ -201,16 +237,24 @@ void SnapScrollScript::StopScrollingDO() {
     stopContent();
     engine::UiTweens::anchorPosX(contentRectTrans.get(), scrollposition - backDis, scrolltime)
         ->setEase(engine::Ease::OutCubic)
-        .onComplete([self = engine::Handle<SnapScrollScript>(this)] {
+        .onComplete([self = engine::Handle<SnapScrollScript>(this), target = plan.targetPage] {
             if (!self || !self->contentRectTrans) {
                 return;
             }
+            self->arriveAt(target);
             self->isMoving = false;
             self->setItemsOn(true);
             engine::UiTweens::anchorPosX(self->contentRectTrans.get(), self->scrollposition,
                                          self->backTime)
                 ->setEase(engine::Ease::InOutSine);
         });
+}
+
+void SnapScrollScript::arriveAt(int page) {
+    // The last tween step may cross into the target after the last fixed step.
+    if (page != currentPage) {
+        changeDo(page);
+    }
 }
 
 void SnapScrollScript::onDestroy() {

@@ -83,7 +83,24 @@ protected:
     void onDestroy() override;
 
 private:
+    /// Where the pointer stood along the carousel, and in which frame.
+    struct PointerSample {
+        double time = 0;
+        float x = 0;
+    };
+
     float contentX() const;
+    float pointerX(const engine::PointerEvent& event) const;
+    void samplePointer(const engine::PointerEvent& event);
+    /// The release speed as the movement of one fixed step.
+    float releaseDelta() const;
+    /// The tracked part of a move ends on the target page: the label names it.
+    void arriveAt(int page);
     void setItemsOn(bool on);
     void stopContent();
+
+    // The pointer's last two moves in different frames: a mouse may report a slow drag in a few
+    // moves far apart, and its speed is their distance over the time between them.
+    PointerSample previousMove_;
+    PointerSample lastMove_;
 };

@@ -3,6 +3,7 @@
 
 #include "engine/ResourceCatalog.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Mask.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 #include "resources/screens/ScreenCatalog.hpp"
 #include "screens/Page_FrontPage.hpp"
@@ -10,16 +11,23 @@
 namespace {
 
 namespace theme = screens::theme;
-constexpr engine::Vec2 LogoImageSize{360, 360};
-constexpr engine::Vec2 LogoTextSize{640, 160};
-constexpr engine::Vec2 LogoTextAt{250, 0};
-constexpr engine::Vec2 TitleSize{900, 160};
-constexpr engine::Vec2 SubtitleSize{900, 80};
-constexpr engine::Vec2 ButtonSize{560, 150};
-constexpr engine::Vec2 VersionSize{600, 60};
-constexpr float VersionFromBottom = 80;
-constexpr float MarkSize = 220;
+using engine::Vec2;
 
+// The logo block rests where the timeline leaves it: the block's pivot a quarter-width left of
+// the middle, the picture on the pivot, and the lettering in a window to the picture's right,
+// out of which the lettering is slid at the start and into which it slides back.
+constexpr Vec2 LogoImageSize{300, 300};
+constexpr float LetteringGap = 30;
+constexpr Vec2 LetteringWindowSize{520, 160};
+// No wider than the slide, so that it is wholly outside its window before the slide.
+constexpr Vec2 LetteringSize{480, 160};
+constexpr float LetteringFont = 96;
+constexpr float MarkSize = 190;
+constexpr Vec2 TitleSize{900, 160};
+constexpr Vec2 SubtitleSize{900, 80};
+constexpr Vec2 ButtonSize{560, 150};
+constexpr Vec2 VersionSize{600, 60};
+constexpr float VersionFromBottom = 80;
 }  // namespace
 
 void register_PagePrefab_FrontPage() {
@@ -48,10 +56,12 @@ void register_PagePrefab_FrontPage() {
                                           VersionSize, {0, VersionFromBottom});
         page->text_version = label(version, "", theme::FontSmall, theme::TextSecondary);
 
-        // The logo layer over everything but the black cover.
+        // The logo layer over everything but the black cover. It lets taps through, so that the
+        // start button under it works while the logo still plays.
         engine::Object* logoLayer = fill(root.get(), "LogoCG");
         shape(logoLayer, theme::MainColor1);
         page->LogoCG = group(logoLayer);
+        page->LogoCG->blocksRaycasts = false;
         engine::Object* logoAll =
             element(logoLayer, "Logo_All", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
         page->Logo_All_trans = logoAll;
@@ -63,12 +73,22 @@ void register_PagePrefab_FrontPage() {
         engine::Object* mark =
             element(logoImage, "Mark", {0.5f, 0.5f}, {0.5f, 0.5f}, {MarkSize, MarkSize});
         shape(mark, theme::MainColor3, engine::Image::Shape::Ellipse);
-        label(fill(mark, "Letter"), "Q", theme::FontTitle * 2, theme::MainColor1);
+        label(fill(mark, "Letter"), "Q", theme::FontTitle * 1.6f, theme::Text);
         page->logoImage_trans = logoImage;
-        engine::Object* logoText =
-            element(logoAll, "logoText", {0.5f, 0.5f}, {0.5f, 0.5f}, LogoTextSize, LogoTextAt);
-        label(logoText, "Quillmere", theme::FontTitle * 1.2f, theme::TextOnColor,
-              engine::HAlign::Left);
+
+        // The lettering's window starts at its left edge, which is the lettering's resting place.
+        engine::Object* window =
+            element(logoAll, "logoTextWindow", {0.5f, 0.5f}, {0.5f, 0.5f}, LetteringWindowSize);
+        auto& windowRect = engine::RectTransform::of(*window);
+        windowRect.setPivot({0, 0.5f});
+        windowRect.setAnchoredPosition({LogoImageSize.x / 2 + LetteringGap, 0});
+        window->addComponent<engine::RectMask>();
+        engine::Object* logoText = element(window, "logoText", {0, 0.5f}, {0, 0.5f}, LetteringSize);
+        auto& textRect = engine::RectTransform::of(*logoText);
+        textRect.setPivot({0, 0.5f});
+        textRect.setAnchoredPosition({0, 0});
+        label(logoText, "Quillmere", LetteringFont, theme::TextOnColor, engine::HAlign::Left)
+            ->setAutoSize(true, theme::FontHeading);
         page->logoText_trans = logoText;
 
         engine::Object* black = fill(root.get(), "BlackBlock_Image");

@@ -28,6 +28,10 @@ constexpr float ItemWidth = 320;
 constexpr Vec2 CardSize{280, 400};
 constexpr Vec2 BluebackSize{300, 300};
 constexpr Vec2 BarSize{160, 12};
+// The selection bar rises by this much as its item reaches the middle, into the gap under the
+// card at its largest (a phone's middle item grows to 1.1).
+constexpr float BarRise = 65;
+constexpr float BarShownY = -CardSize.y / 2 * 1.1f - 20;
 constexpr float CarouselHeight = 560;
 constexpr Vec2 ActionButtonSize{520, 140};
 // The ground's top, as a share of the views' height: the tiles and the action buttons stand on
@@ -248,20 +252,26 @@ SnapScrollScript* buildCarousel(Object* view, const std::vector<Data_Level>& lev
             islands ? IslandColours[i % std::size(IslandColours)] : theme::Surface;
         shape(card, colour, Shape::RoundedRectangle);
         look->Trans_view = card;
-        Object* icon = element(card, "Icon", {0.5f, 0.62f}, {0.5f, 0.62f}, {150, 150});
+        Object* icon = element(card, "Icon", {0.5f, 0.72f}, {0.5f, 0.72f}, {130, 130});
         shape(icon, islands ? theme::Surface : theme::MainColor1, Shape::Ellipse);
         look->CG_colorIcon = group(icon);
         Object* name = element(card, "Name", {0, 0.08f}, {1, 0.36f}, {-24, 0});
-        auto* nameLabel = label(name, levels[i].name, theme::FontBody,
-                                islands ? theme::TextOnColor : theme::Text);
+        auto* nameLabel = label(name, levels[i].name, theme::FontBody, theme::inkOn(colour));
         nameLabel->setAutoSize(true, theme::FontCaption);
-        Object* bar = element(item, "barTrans", {0.5f, 0}, {0.5f, 0}, BarSize);
+        // The item moves the bar by its local position, which is taken from its parent's
+        // middle: the slot puts that middle where the bar rests, hidden, under the card.
+        Object* barSlot =
+            element(item, "barSlot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, BarShownY - BarRise});
+        Object* bar = element(barSlot, "barTrans", {0.5f, 0.5f}, {0.5f, 0.5f}, BarSize);
         shape(bar, theme::MainColor2, Shape::RoundedRectangle, BarSize.y / 2);
         look->barTrans = bar;
+        look->mybarY_range = BarRise;
         if (islands) {
             Object* lock = element(card, "lockGO", {0, 0}, {1, 1});
             shape(lock, theme::rgb(0, 0, 0, 0.45f), Shape::RoundedRectangle);
-            label(fill(lock, "Text"), "尚未開放", theme::FontBody, theme::TextOnColor);
+            // Between the icon and the name, clear of both.
+            label(element(lock, "Text", {0, 0.36f}, {1, 0.54f}, {-24, 0}), "尚未開放",
+                  theme::FontBody, theme::TextOnColor);
             look->lockGO = lock;
         }
         items.push_back(item);

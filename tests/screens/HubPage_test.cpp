@@ -413,4 +413,156 @@ TEST(HubCarousels, AFlickSettlesExactlyOnABookAndNamesIt) {
     EXPECT_EQ(carousel->TitleText->text(), Page_Index::BookList()[static_cast<size_t>(p)].name);
 }
 
+/// The learn view opened on a book, with the carousel's rectangle to drag in; the frame rate
+/// is the game's, so that frames and fixed steps fall apart as they do in play.
+class HubLearnCarousel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hub.nameThePlayer();  // no name window over the carousel
+        Page_Index::lastSelectedBookIndex = 5;
+        page = hub.open();
+        hub.f.app.setFrameRate(120);
+        hub.f.app.advance(0.2);
+        page->openSelectionButton_Learn->click();
+        hub.f.app.advance(1.0);
+        carousel = page->learnSnapScrollScript.get();
+        ASSERT_EQ(carousel->currentPage, 5);
+        r = engine::RectTransform::of(carousel->object()).worldRect();
+    }
+
+    /// The page whose card stands in the middle, by the content's position.
+    int middleCard() const {
+        return SnapScrollScript::NearestPage(carousel->contentRectTrans->anchoredPosition().x,
+                                             carousel->itemwidth);
+    }
+
+    Hub hub;
+    Page_Index* page = nullptr;
+    SnapScrollScript* carousel = nullptr;
+    engine::Rect r;
+};
+
+TEST_F(HubLearnCarousel, TheTitleNamesThePageEveryFlingSettlesOn) {
+    struct Fling {
+        float distance;  // pixels, positive to the right, in equal moves one a frame
+        int moves;
+        // The release comes with the last move, in one frame, as a window's events often do.
+        bool releaseWithLastMove;
+    };
+    const Fling flings[] = {
+        {-160, 2, false},  {-170, 3, true},     {150, 2, false},   {-200, 8, true},
+        {170, 3, false},   {-120, 1, true},     {130, 1, false},   {-330, 4, true},
+        {-180, 12, false}, {190, 5, true},      {-175, 2, false},  {600, 6, true},
+        {-500, 3, false},  {158, 1, true},      {-165, 110, true}, {170, 115, false},
+        {-175, 120, true}, {162, 100, true},    {-161, 100, true}, {161, 100, true},
+        {-90, 2, true},    {-168, 5, false},    {172, 6, true},    {-700, 5, false},
+        {700, 10, true},   {-160.5f, 100, true}};
+    testing_support::Pointer finger(&hub.f.app);
+    int index = 0;
+    for (const Fling& fling : flings) {
+        SCOPED_TRACE(::testing::Message() << "fling " << index++ << " of " << fling.distance
+                                          << " px in " << fling.moves << " moves");
+        const engine::Vec2 from = r.center();
+        finger.press(from.x, from.y);
+        hub.f.app.step();
+        for (int i = 1; i <= fling.moves; ++i) {
+            finger.moveTo(
+                from.x + fling.distance * static_cast<float>(i) / static_cast<float>(fling.moves),
+                from.y);
+            if (i < fling.moves || !fling.releaseWithLastMove) {
+                hub.f.app.step();
+            }
+        }
+        finger.release();
+        hub.f.app.advance(3.0);
+        ASSERT_FALSE(carousel->isMoving);
+        const int p = carousel->currentPage;
+        ASSERT_EQ(middleCard(), p);
+        ASSERT_EQ(carousel->TitleText->text(), Page_Index::BookList()[static_cast<size_t>(p)].name);
+    }
+}
+
+TEST_F(HubLearnCarousel, ASlowMouseDragOfAThirdOfACardStaysOnItsPage) {
+    // A mouse reports a slow drag in a few moves, each after many frames without one.
+    const float third = carousel->itemwidth / 3;
+    for (const float direction : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(direction < 0 ? "to the left" : "to the right");
+        testing_support::Pointer mouse(&hub.f.app);
+        const float y = r.center().y;
+        mouse.press(r.center().x, y);
+        for (int i = 1; i <= 3; ++i) {
+            hub.f.app.advance(0.25);
+            mouse.moveTo(r.center().x + direction * third * static_cast<float>(i) / 3, y);
+        }
+        hub.f.app.step();
+        mouse.release();
+        hub.f.app.advance(2.0);
+        EXPECT_EQ(carousel->currentPage, 5);
+        EXPECT_EQ(middleCard(), 5);
+    }
+}
+
+TEST_F(HubLearnCarousel, AQuickFlickStillThrowsSeveralPages) {
+    testing_support::Pointer finger(&hub.f.app);
+    finger.drag({r.center().x, r.center().y}, {r.center().x - 300, r.center().y}, 5);
+    hub.f.app.advance(3.0);
+    EXPECT_GE(carousel->currentPage, 8) << "60 pixels a frame is worth several pages";
+    EXPECT_EQ(carousel->TitleText->text(),
+              Page_Index::BookList()[static_cast<size_t>(carousel->currentPage)].name);
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+engine::Rect rectOf(Object& o) {
+    return engine::RectTransform::of(o).worldRect();
+}
+
+Object& child(Object& parent, std::string_view name) {
+    for (const auto& c : parent.children()) {
+        if (c->name() == name) {
+            return *c;
+        }
+    }
+    ADD_FAILURE() << parent.name() << " has no " << name;
+    return parent;
+}
+
+TEST(HubCarousels, TheMiddleCardsBarLockAndNameStayClearOfEachOther) {
+    for (const bool islands : {false, true}) {
+        SCOPED_TRACE(islands ? "islands" : "books");
+        Hub hub;
+        hub.nameThePlayer();
+        hub.passCourses(2);
+        GameManager::openedIslandIndex = 0;
+        Page_Index::lastSelectedIslandIndex = 1;  // a locked island
+        Page_Index::lastSelectedBookIndex = 1;
+        Page_Index* page = hub.open();
+        hub.f.app.advance(0.2);
+        (islands ? page->openSelectionButton_Play : page->openSelectionButton_Learn)->click();
+        hub.f.app.advance(1.5);
+        SnapScrollScript* carousel =
+            (islands ? page->playSnapScrollScript : page->learnSnapScrollScript).get();
+        ASSERT_EQ(carousel->currentPage, 1);
+        ButtonScript_Island& item = *carousel->buttonScripts_island[1];
+        ASSERT_TRUE(item.barTrans->activeInHierarchy()) << "the middle item shows its bar";
+        Object& card = *item.Trans_view;
+        const engine::Rect bar = rectOf(*item.barTrans);
+        EXPECT_FALSE(overlap(bar, rectOf(card))) << "the bar lies across the card";
+        EXPECT_FALSE(overlap(bar, rectOf(carousel->TitleText->object())))
+            << "the bar lies on the title";
+        Object& icon = child(card, "Icon");
+        Object& name = child(card, "Name");
+        EXPECT_FALSE(overlap(rectOf(icon), rectOf(name)));
+        if (islands) {
+            ASSERT_TRUE(item.lockGO->activeInHierarchy());
+            const engine::Rect lock = rectOf(child(*item.lockGO, "Text"));
+            EXPECT_FALSE(overlap(lock, rectOf(icon))) << "the lock's text lies on the icon";
+            EXPECT_FALSE(overlap(lock, rectOf(name))) << "the lock's text lies on the name";
+            EXPECT_FALSE(overlap(lock, bar)) << "the lock's text lies on the bar";
+        }
+    }
+}
+
 }  // namespace
