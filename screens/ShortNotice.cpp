@@ -1,15 +1,18 @@
 #include "screens/ShortNotice.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/Object.hpp"
 #include "engine/Platform.hpp"
 #include "engine/Time.hpp"
+#include "engine/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Selectable.hpp"
 #include "screens/Theme.hpp"
 
 namespace theme = screens::theme;
@@ -25,6 +28,30 @@ constexpr float MinimumPixels = 16;
 constexpr float MaxWidth = 900;
 // Above the bottom of the safe area, clear of the page's bottom bar.
 constexpr float BottomGap = 260;
+// How far the notice moves up at a time while it looks for room clear of every control.
+constexpr float SearchStep = 40;
+
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+/// The screen rectangles of the controls a learner can tap now, outside the notice itself.
+std::vector<engine::Rect> liveControls(const engine::Object& notice) {
+    std::vector<engine::Rect> rects;
+    for (const auto& root : engine::World::instance().roots()) {
+        if (root.get() == &notice || !root->activeInHierarchy()) {
+            continue;
+        }
+        for (auto* control : root->getComponentsInChildren<engine::Selectable>()) {
+            const engine::Object& o = control->object();
+            if (o.activeInHierarchy() && control->isInteractable()) {
+                rects.push_back(
+                    engine::RectTransform::of(const_cast<engine::Object&>(o)).worldRect());
+            }
+        }
+    }
+    return rects;
+}
 
 }  // namespace
 
@@ -82,7 +109,7 @@ void ShortNotice::restart(const std::string& text) {
     label_->setText(text);
     elapsed_ = 0;
     group_->alpha = 0;
-    layOut();
+    findRoom();
 }
 
 const std::string& ShortNotice::text() const {
@@ -102,8 +129,32 @@ void ShortNotice::layOut() {
     const float width = std::min(MaxWidth, safe.width / scale - 2 * theme::Padding);
     pill_->setSize({width, pill_->rect().height});
     const float textHeight = label_->preferredSize().y;
-    pill_->setSize({width, std::max(textHeight, fontSize) + 2 * theme::Padding});
-    pill_->setAnchoredPosition({(safe.x + safe.width / 2) / scale, safe.y / scale + BottomGap});
+    const float height = std::max(textHeight, fontSize) + 2 * theme::Padding;
+    pill_->setSize({width, height});
+    pill_->setAnchoredPosition({(safe.x + safe.width / 2) / scale, safe.y / scale + gap_});
+}
+
+void ShortNotice::findRoom() {
+    // Shown over a button, the notice would hide it while the learner may want to tap it: take
+    // the lowest place from the usual one upwards that covers no live control.
+    gap_ = BottomGap;
+    layOut();
+    const float scale = canvas_->scaleFactor();
+    const engine::ScreenRect safe = engine::Platform::safeArea();
+    const auto controls = liveControls(object());
+    const float width = pill_->rect().width * scale;
+    const float height = pill_->rect().height * scale;
+    for (float gap = BottomGap; (safe.y + gap * scale + height) <= safe.y + safe.height;
+         gap += SearchStep) {
+        const engine::Rect place{safe.x + (safe.width - width) / 2, safe.y + gap * scale, width,
+                                 height};
+        if (std::none_of(controls.begin(), controls.end(),
+                         [&](const engine::Rect& c) { return overlaps(place, c); })) {
+            gap_ = gap;
+            break;
+        }
+    }
+    layOut();
 }
 
 void ShortNotice::update() {

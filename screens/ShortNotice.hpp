@@ -1,6 +1,7 @@
 #pragma once
 // A brief line of text over whatever screen is shown (a toast): it fades in near the bottom of
-// the safe area, stays a moment, fades away and removes itself. It never takes a tap.
+// the safe area, or higher where that would cover a control, stays a moment, fades away and
+// removes itself. It never takes a tap.
 
 #include <string>
 
@@ -42,6 +43,8 @@ private:
     void restart(const std::string& text);
     /// Keeps the pill inside the safe area of the current window and sized to its text.
     void layOut();
+    /// Places the notice where it covers no control the learner can tap.
+    void findRoom();
 
     static inline engine::Handle<ShortNotice> current_;
 
@@ -50,4 +53,6 @@ private:
     engine::RectTransform* pill_ = nullptr;
     engine::Label* label_ = nullptr;
     double elapsed_ = 0;
+    /// Canvas units between the bottom of the safe area and the notice.
+    float gap_ = 0;
 };

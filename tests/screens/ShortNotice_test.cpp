@@ -9,6 +9,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/Platform.hpp"
 #include "engine/ui/Button.hpp"
@@ -106,6 +107,34 @@ TEST_P(ShortNoticeTest, NeverTakesATap) {
     testing_support::Pointer(&app).tap(centre.x, centre.y);
     app.step();
     EXPECT_EQ(taps, 1) << "the tap reached the button under the notice";
+}
+
+TEST_P(ShortNoticeTest, MovesUpClearOfTheButtonsWhereItWouldUsuallyStand) {
+    // Two rows of buttons over the bottom third of the window, as a quiz's answers stand.
+    engine::Object* canvas = engine::Object::create("canvas");
+    canvas->addComponent<engine::Canvas>();
+    std::vector<engine::Object*> buttons;
+    for (float top : {0.35f, 0.2f}) {
+        engine::Object* row = engine::Object::create("Answer", canvas);
+        auto& rect = engine::RectTransform::of(*row);
+        rect.setAnchors({0.1f, top - 0.12f}, {0.9f, top});
+        row->addComponent<engine::Image>();
+        row->addComponent<engine::Button>();
+        buttons.push_back(row);
+    }
+    app.step();
+
+    ShortNotice::show(kText);
+    app.advance(0.5);
+    const engine::Rect notice = engine::RectTransform::of(*pill()).worldRect();
+    for (engine::Object* button : buttons) {
+        const engine::Rect b = engine::RectTransform::of(*button).worldRect();
+        const bool apart = notice.xMax() <= b.x || b.xMax() <= notice.x || notice.yMax() <= b.y ||
+                           b.yMax() <= notice.y;
+        EXPECT_TRUE(apart) << "the notice covers a button";
+    }
+    const engine::ScreenRect safe = engine::Platform::safeArea();
+    EXPECT_LE(notice.yMax(), safe.y + safe.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ShortNoticeTest,
