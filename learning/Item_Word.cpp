@@ -15,12 +15,14 @@ constexpr float kPaddingWithoutKK[] = {105, 110, 115};
 constexpr float kEnglishYWithKKSmall = -98;
 constexpr float kEnglishYWithoutKKMedium = -105;
 
-constexpr const char* kWrongColour = "#EF4F4B";
+// Deeper than the feedback red, so that the word keeps 4.5:1 contrast on the white card.
+constexpr const char* kWrongColour = "#C62828";
 constexpr const char* kWrongColourDark = "#E76190";
 constexpr const char* kNormalColour = "#000000";
 constexpr const char* kNormalColourDark = "#FFFFFFDD";
 
-constexpr const char* kNotationOpen = "<font=kk_font><color=#00000075>";
+// Dark enough on the white card for 4.5:1 contrast, still lighter than the meanings under it.
+constexpr const char* kNotationOpen = "<font=kk_font><color=#000000A0>";
 constexpr const char* kNotationOpenDark = "<font=kk_font><color=#FFFFFFAA>";
 
 }  // namespace

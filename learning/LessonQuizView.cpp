@@ -7,6 +7,7 @@
 #include "data/GameManager.hpp"
 #include "data/ObjectInSceenInfo.hpp"
 #include "engine/Tweens.hpp"
+#include "engine/audio/AudioService.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -19,6 +20,7 @@
 #include "screens/Button_Sound.hpp"
 #include "screens/PressFeedback.hpp"
 #include "screens/ScreenParts.hpp"
+#include "screens/ShortNotice.hpp"
 
 using engine::Ease;
 using engine::Tweens;
@@ -171,6 +173,7 @@ void Page_OneLesson::ShowChoiceQuestion(const LessonQuiz::Question& q) {
         }
         PressSpeakerLater(soundButton_Sound, true);
         setShown(soundQuestionGO, true);
+        TellWhenListeningIsSilent();
     }
     setShown(soundmeaningAnswerGO, true);
 
@@ -296,4 +299,13 @@ void Page_OneLesson::RevealKK() {
         Text_KK->setAlpha(0);
         UiTweens::fade(Text_KK.get(), 1, KKFadeSeconds)->setDelay(KKFadeDelay);
     }
+}
+
+void Page_OneLesson::TellWhenListeningIsSilent() {
+    // Without a device the question is a guess; the speaker still plays its part.
+    if (noDeviceNoticeShown_ || engine::AudioService::audible()) {
+        return;
+    }
+    noDeviceNoticeShown_ = true;
+    ShortNotice::show(NoSoundDeviceNotice);
 }

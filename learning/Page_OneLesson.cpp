@@ -417,7 +417,10 @@ void Page_OneLesson::ShowReviewList() {
             .setEase(Ease::InBack);
     }
     if (AssistantTrans) {
-        Tweens::moveLocalY(AssistantTrans.get(), AssistantReviewY, AssistantReviewSeconds);
+        // Up over the list it would hide the rows' marks while taps went through to them; it
+        // rises and goes, and the review list is the learner's alone.
+        Tweens::moveLocalY(AssistantTrans.get(), AssistantReviewY, AssistantReviewSeconds)
+            ->onComplete(WhileAlive(this, [this] { setShown(AssistantTrans, false); }));
     }
 }
 

@@ -60,6 +60,9 @@ public:
     static constexpr float ProgressRoundStartX = -30;
     static constexpr float PauseButtonHiddenX = -300;
 
+    /// Shown at the first listening question when no sound device is open.
+    static constexpr const char* NoSoundDeviceNotice = "沒有聲音裝置，聽不到單字發音";
+
     /// The animation integer of the assistant.
     static constexpr const char* MotionParameter = "mymotion";
 
@@ -197,6 +200,7 @@ private:
     void ShowSpellingQuestion(const LessonQuiz::Question& q);
     void PressSpeakerLater(engine::Handle<Button_Sound> speaker, bool hideKK);
     void RevealKK();
+    void TellWhenListeningIsSilent();
 
     // Answer view (LessonAnswerView.cpp).
     void OnCorrectButton();
@@ -226,4 +230,6 @@ private:
     /// A quit or Complete has begun: every later quit or Complete tap does nothing.
     bool leaving_ = false;
     bool mission10Credited_ = false;
+    /// Told once a visit that the listening questions cannot be heard on this machine.
+    bool noDeviceNoticeShown_ = false;
 };

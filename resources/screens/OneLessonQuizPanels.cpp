@@ -18,40 +18,63 @@ using engine::Vec2;
 using Shape = engine::Image::Shape;
 using namespace screen_build;
 
-// The board in the quiz panel's units: the question card above, the answers below it.
-constexpr Vec2 QuestionAreaSize{1000, 560};
-constexpr float QuestionAreaY = 520;
-constexpr Vec2 AnswersSize{1000, 1240};
+// The board in the quiz panel's units: the question card above, the answers below it. Both
+// take the panel's width less a side gap, so that a narrow window keeps them on the screen.
+constexpr float BoardSideGap = 48;
+constexpr float QuestionAreaHeight = 640;
+constexpr float QuestionAreaY = 480;
+constexpr float AnswersHeight = 1240;
 constexpr float AnswersY = -260;
-constexpr Vec2 AnswerCoverSize{1000, 700};
-constexpr Vec2 AnswerButtonSize{900, 200};
+constexpr float AnswerCoverHeight = 700;
+constexpr float AnswerButtonInset = 50;
+constexpr float AnswerButtonHeight = 200;
+constexpr Vec2 AnswerButtonSize{-2 * AnswerButtonInset, AnswerButtonHeight};
 constexpr Vec2 SmallButtonSize{520, 130};
+// The smallest text of the quiz: 14 px at the default window.
+constexpr float SmallestText = 40;
 constexpr float SignSize = 110;
 constexpr float SpeakerSide = 130;
 constexpr float BigSpeakerSide = 260;
 constexpr float MarkSide = 96;
-constexpr Vec2 MarkAt{-410, 190};
-constexpr Vec2 SpeakerAt{410, 190};
+// The mark and the speaker sit in the card's upper corners.
+constexpr float CornerPartsY = 230;
+constexpr float CornerPartsInset = 90;
+constexpr Vec2 MarkAt{CornerPartsInset, CornerPartsY};
+constexpr Vec2 SpeakerAt{-CornerPartsInset, CornerPartsY};
+constexpr float TextInset = 2 * CornerPartsInset;
 constexpr float WordFont = 110;
 constexpr float SlotFont = 96;
 constexpr float SlotLine = 8;
 constexpr float HandSize = 44;
-constexpr float SlotRowY = 40;
-constexpr float HintBelowParent = -260;
-constexpr Vec2 LetterCellSize{200, 200};
-constexpr float LetterSpacing = 24;
+constexpr float SlotRowY = 60;
+// The hint rests under the letter slots and, after a wrong letter, slides further down by the
+// parent's move; both places stay on the card, clear of the pointing hand under the slots.
+constexpr float HintBelowParent = -230;
+constexpr float HintHeight = 80;
+constexpr Vec2 LetterCellSize{170, 170};
+constexpr float LetterSpacing = 20;
 constexpr float RippleSize = 120;
 constexpr float AnswerShadowDrop = 12;
 
 constexpr engine::Color Grey = theme::rgb(176, 186, 190);
 constexpr engine::Color HandColour = theme::MainColor3;
+// Deeper than the theme's teal and violet, so that text in and on them keeps 4.5:1 contrast.
+constexpr engine::Color ActionColour = theme::rgb(0, 121, 107);
+constexpr engine::Color IconColour = theme::rgb(94, 78, 184);
+constexpr float IconSide = 64;
+// The card's quieter texts (notation, hints): darker than the theme's secondary text, so that
+// they keep 4.5:1 contrast on the card in every light.
+constexpr engine::Color QuietText = theme::rgb(70, 82, 90);
+// The letters of the gaps once answered, in a teal deep enough for the same.
+constexpr engine::Color AnsweredLetter = theme::rgb(0, 96, 86);
 // The sweep grows over the face and brings it the correct colour.
 constexpr engine::Color SweepColour = theme::Correct;
 
-/// A three-layer answer button in the quiz colours, its face holding a label.
-engine::Button* answerButton(Object* parent, const std::string& name, Vec2 size,
+/// A three-layer answer button in the quiz colours, its face holding a label; size is beyond the
+/// anchors, as for any element.
+engine::Button* answerButton(Object* parent, const std::string& name, Vec2 min, Vec2 max, Vec2 size,
                              engine::Label** text, Button1Script** look, float fontSize) {
-    Object* o = element(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, size);
+    Object* o = element(parent, name, min, max, size);
     auto* feedback = o->addComponent<Button1Script>();
     const auto layer = [o](const std::string& part, engine::Color colour) {
         return shape(fill(o, part), colour, Shape::RoundedRectangle);
@@ -62,7 +85,7 @@ engine::Button* answerButton(Object* parent, const std::string& name, Vec2 size,
     engine::Image* face = layer("Face", theme::Surface);
     auto* l = label(element(&face->object(), "Text", {0, 0}, {1, 1}, {-2 * theme::Padding, 0}), "",
                     fontSize, theme::Text);
-    l->setAutoSize(true, theme::FontCaption);
+    l->setAutoSize(true, SmallestText);
     feedback->ShadowImage_Trans = &shadow->object();
     feedback->ShadowImage_Image = shadow;
     feedback->DownImage_Trans = &base->object();
@@ -93,16 +116,16 @@ Object* answerSign(Object* button, const std::string& name, engine::Color colour
 void buildMeaningQuestion(Object* area, Page_OneLesson* page) {
     Object* panel = fill(area, "meaningQuestionGO");
     page->meaningQuestionGO = panel;
-    Object* word = element(panel, "Text_Question", {0.5f, 0.5f}, {0.5f, 0.5f}, {760, 180}, {0, 0});
+    Object* word = element(panel, "Text_Question", {0, 0.5f}, {1, 0.5f}, {-2 * TextInset, 180});
     page->Text_Question = label(word, "", WordFont, theme::Text);
     page->Text_Question->setAutoSize(true, theme::FontHeading);
     page->Text_KK =
-        label(element(panel, "Text_KK", {0.5f, 0.5f}, {0.5f, 0.5f}, {760, 80}, {0, -130}), "",
-              theme::FontHeading, theme::TextSecondary);
+        label(element(panel, "Text_KK", {0, 0.5f}, {1, 0.5f}, {-2 * TextInset, 80}, {0, -130}), "",
+              theme::FontHeading, QuietText);
     page->meaningButton_Sound =
-        word_parts::speaker(panel, "meaningButton_Sound", {0.5f, 0.5f}, SpeakerAt, SpeakerSide);
+        word_parts::speaker(panel, "meaningButton_Sound", {1, 0.5f}, SpeakerAt, SpeakerSide);
     page->check_Multiple_Script =
-        word_parts::mark(panel, "check_Multiple_Script", {0.5f, 0.5f}, MarkAt, MarkSide);
+        word_parts::mark(panel, "check_Multiple_Script", {0, 0.5f}, MarkAt, MarkSide);
 }
 
 void buildListeningQuestion(Object* area, Page_OneLesson* page) {
@@ -112,19 +135,19 @@ void buildListeningQuestion(Object* area, Page_OneLesson* page) {
     page->soundButton_Sound = word_parts::speaker(panel, "soundButton_Sound", {0.5f, 0.5f},
                                                   {0, BigSpeakerSide / 4}, BigSpeakerSide);
     page->check_Multiple_Script_sound =
-        word_parts::mark(panel, "check_Multiple_Script_sound", {0.5f, 0.5f}, MarkAt, MarkSide);
-    label(element(panel, "Hint", {0.5f, 0.5f}, {0.5f, 0.5f}, {760, 70},
+        word_parts::mark(panel, "check_Multiple_Script_sound", {0, 0.5f}, MarkAt, MarkSide);
+    label(element(panel, "Hint", {0, 0.5f}, {1, 0.5f}, {-2 * theme::Padding, 70},
                   {0, -BigSpeakerSide / 2 - 20}),
-          "聽聽看，選出正確的意思", theme::FontBody, theme::TextSecondary);
+          "聽聽看，選出正確的意思", SmallestText, QuietText);
 }
 
 void buildSpellingQuestion(Object* area, Page_OneLesson* page) {
     Object* panel = fill(area, "spellingQuestionGO");
     page->spellingQuestionGO = panel;
     page->spellingButton_Sound =
-        word_parts::speaker(panel, "spellingButton_Sound", {0.5f, 0.5f}, SpeakerAt, SpeakerSide);
+        word_parts::speaker(panel, "spellingButton_Sound", {1, 0.5f}, SpeakerAt, SpeakerSide);
     page->check_Multiple_Script_spelling =
-        word_parts::mark(panel, "check_Multiple_Script_spelling", {0.5f, 0.5f}, MarkAt, MarkSide);
+        word_parts::mark(panel, "check_Multiple_Script_spelling", {0, 0.5f}, MarkAt, MarkSide);
 
     Object* row = element(panel, "Slots", {0, 0.5f}, {1, 0.5f},
                           {-2 * theme::Padding, Char_UpperQuestion::SlotHeight}, {0, SlotRowY});
@@ -144,16 +167,21 @@ void buildSpellingQuestion(Object* area, Page_OneLesson* page) {
         shape(hand, HandColour, Shape::Ellipse)->raycastTarget = false;
         c->HandGO = hand;
         c->NormalColor = theme::Text;
-        c->AnsweredColor = theme::MainColor1;
+        c->AnsweredColor = AnsweredLetter;
         c->WaitingColor = theme::MainColor2;
         page->char_UpperQuestion.emplace_back(c);
     }
 
     Object* hintParent = element(panel, "SpellHintParentTrans", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
     page->SpellHintParentTrans = hintParent;
-    page->Text_SpellingHint = label(element(hintParent, "Text_SpellingHint", {0.5f, 0.5f},
-                                            {0.5f, 0.5f}, {900, 80}, {0, HintBelowParent}),
-                                    "", theme::FontHeading, theme::TextSecondary);
+    Object* hint = element(hintParent, "Text_SpellingHint", {0.5f, 0.5f}, {0.5f, 0.5f},
+                           {0, HintHeight}, {0, HintBelowParent});
+    // The parent is a point; the hint takes the card's width from it.
+    engine::RectTransform::of(*hintParent).setAnchors({0, 0.5f}, {1, 0.5f});
+    engine::RectTransform::of(*hint).setAnchors({0, 0.5f}, {1, 0.5f});
+    engine::RectTransform::of(*hint).setSizeDelta({-2 * theme::Padding, HintHeight});
+    page->Text_SpellingHint = label(hint, "", theme::FontHeading, QuietText);
+    page->Text_SpellingHint->setAutoSize(true, SmallestText);
 }
 
 void buildChoiceAnswers(Object* answers, Page_OneLesson* page) {
@@ -162,8 +190,8 @@ void buildChoiceAnswers(Object* answers, Page_OneLesson* page) {
     engine::Label* text = nullptr;
     Button1Script* look = nullptr;
 
-    page->CorrectButton =
-        answerButton(panel, "CorrectButton", AnswerButtonSize, &text, &look, theme::FontHeading);
+    page->CorrectButton = answerButton(panel, "CorrectButton", {0, 0.5f}, {1, 0.5f},
+                                       AnswerButtonSize, &text, &look, theme::FontHeading);
     page->Text_Correct = text;
     page->CorrectButton_B1Script = look;
     Object* correct = &page->CorrectButton->object();
@@ -181,14 +209,14 @@ void buildChoiceAnswers(Object* answers, Page_OneLesson* page) {
     page->CorrectAnimRoundCG = group(ripple);
     page->CorrectSign = answerSign(correct, "CorrectSign", theme::Correct, "對");
 
-    page->WrongButton1 =
-        answerButton(panel, "WrongButton1", AnswerButtonSize, &text, &look, theme::FontHeading);
+    page->WrongButton1 = answerButton(panel, "WrongButton1", {0, 0.5f}, {1, 0.5f}, AnswerButtonSize,
+                                      &text, &look, theme::FontHeading);
     page->Text_Wrong1 = text;
     page->WrongButton1_B1Script = look;
     page->WrongSign1 = answerSign(&page->WrongButton1->object(), "WrongSign1", theme::Wrong, "錯");
 
-    page->WrongButton2 =
-        answerButton(panel, "WrongButton2", AnswerButtonSize, &text, &look, theme::FontHeading);
+    page->WrongButton2 = answerButton(panel, "WrongButton2", {0, 0.5f}, {1, 0.5f}, AnswerButtonSize,
+                                      &text, &look, theme::FontHeading);
     page->Text_Wrong2 = text;
     page->WrongButton2_B1Script = look;
     page->WrongSign2 = answerSign(&page->WrongButton2->object(), "WrongSign2", theme::Wrong, "錯");
@@ -212,8 +240,8 @@ void buildLetterButtons(Object* answers, Page_OneLesson* page) {
         page->Char_AnswerGrey_GO.emplace_back(grey);
         engine::Label* text = nullptr;
         Button1Script* look = nullptr;
-        engine::Button* button =
-            answerButton(cell, "Char_AnswerButton_GO", LetterCellSize, &text, &look, SlotFont);
+        engine::Button* button = answerButton(cell, "Char_AnswerButton_GO", {0.5f, 0.5f},
+                                              {0.5f, 0.5f}, LetterCellSize, &text, &look, SlotFont);
         page->Char_AnswerButton_GO.emplace_back(&button->object());
         page->Char_AnswerButton_Text.emplace_back(text);
     }
@@ -228,23 +256,25 @@ void buildSmallButtons(Object* answers, Page_OneLesson* page) {
     feedback->color_normal = theme::Surface;
     feedback->scale = ButtonPress;
     page->WantToLearnButton = dontKnow->addComponent<engine::Button>();
-    Object* icon = element(dontKnow, "Icon_WantToLearn", {0, 0.5f}, {0, 0.5f}, {56, 56}, {70, 0});
-    page->Icon_WantToLearn = shape(icon, theme::MainColor4, Shape::Ellipse);
+    Object* icon =
+        element(dontKnow, "Icon_WantToLearn", {0, 0.5f}, {0, 0.5f}, {IconSide, IconSide}, {70, 0});
+    page->Icon_WantToLearn = shape(icon, IconColour, Shape::Ellipse);
     page->Icon_WantToLearn->raycastTarget = false;
-    label(fill(icon, "Text"), "?", theme::FontBody, theme::TextOnColor);
+    label(fill(icon, "Text"), "?", SmallestText, theme::TextOnColor);
     page->Text_WantToLearn =
         label(element(dontKnow, "Text_WantToLearn", {0, 0}, {1, 1}, {-120, 0}, {40, 0}), "我不知道",
-              theme::FontBody, theme::TextSecondary);
+              SmallestText, QuietText);
 
     engine::Label* text = nullptr;
     Button1Script* look = nullptr;
     page->NextQuestionButton =
-        answerButton(answers, "NextQuestionButton", SmallButtonSize, &text, &look, theme::FontBody);
+        answerButton(answers, "NextQuestionButton", {0.5f, 0.5f}, {0.5f, 0.5f}, SmallButtonSize,
+                     &text, &look, SmallestText);
     text->setText("下一題");
     text->setColor(theme::TextOnColor);
-    look->color_normal = theme::MainColor1;
-    look->currentColor = theme::MainColor1;
-    look->TopImage_Image->setColor(theme::MainColor1);
+    look->color_normal = ActionColour;
+    look->currentColor = ActionColour;
+    look->TopImage_Image->setColor(ActionColour);
     page->NextQuestionButton->object().setLocalPosition({0, page->buttonX4, 0});
 }
 
@@ -254,8 +284,8 @@ void buildQuizBoard(Object* quizPanel, Page_OneLesson* page) {
     Object* board = fill(quizPanel, "QuestionBoardTrans");
     page->QuestionBoardTrans = board;
 
-    Object* question = element(board, "Question", {0.5f, 0.5f}, {0.5f, 0.5f}, QuestionAreaSize,
-                               {0, QuestionAreaY});
+    Object* question = element(board, "Question", {0, 0.5f}, {1, 0.5f},
+                               {-2 * BoardSideGap, QuestionAreaHeight}, {0, QuestionAreaY});
     shape(question, theme::Surface, Shape::RoundedRectangle);
     buildMeaningQuestion(question, page);
     buildListeningQuestion(question, page);
@@ -264,12 +294,12 @@ void buildQuizBoard(Object* quizPanel, Page_OneLesson* page) {
     shape(questionCover, theme::Surface, Shape::RoundedRectangle);
     page->Cover_Question = group(questionCover, 0);
 
-    Object* answers =
-        element(board, "Answers", {0.5f, 0.5f}, {0.5f, 0.5f}, AnswersSize, {0, AnswersY});
+    Object* answers = element(board, "Answers", {0, 0.5f}, {1, 0.5f},
+                              {-2 * BoardSideGap, AnswersHeight}, {0, AnswersY});
     buildChoiceAnswers(answers, page);
     buildLetterButtons(answers, page);
     Object* answerCover =
-        element(answers, "Cover_AnswerButtons", {0.5f, 0.5f}, {0.5f, 0.5f}, AnswerCoverSize);
+        element(answers, "Cover_AnswerButtons", {0, 0.5f}, {1, 0.5f}, {0, AnswerCoverHeight});
     shape(answerCover, theme::Background);
     page->Cover_AnswerButtons = group(answerCover, 0);
     buildSmallButtons(answers, page);

@@ -30,20 +30,31 @@ using engine::Vec2;
 using Shape = engine::Image::Shape;
 using namespace screen_build;
 
-constexpr float ToolBarHeight = 150;
+// The tool bar: a row of buttons and stars, and the title on its own line under them, so that a
+// narrow window still has the title's whole width.
+constexpr float ToolRowHeight = 130;
+constexpr float TitleRowHeight = 90;
+constexpr float ToolBarHeight = ToolRowHeight + TitleRowHeight;
 constexpr float ProgressHeight = 24;
 constexpr float ProgressGap = 20;
 constexpr float ProgressRoundSize = 48;
-constexpr float ToolButtonWidth = 200;
+constexpr float ToolButtonWidth = 170;
 constexpr Vec2 ToolButtonSize{ToolButtonWidth, 100};
-constexpr float StarSize = 56;
-constexpr float StarSpacing = 66;
+constexpr float StarSize = 48;
+constexpr float StarSpacing = 58;
+constexpr Vec2 SoundToggleSize{220, 100};
 constexpr float BottomBarHeight = 240;
-constexpr Vec2 BottomButtonSize{560, 140};
+// Sized so that the switch and the button share the narrowest window's width.
+constexpr Vec2 BottomButtonSize{340, 140};
 constexpr Vec2 ToggleSize{300, 100};
-constexpr Vec2 FinishBoardSize{900, 640};
-constexpr Vec2 WindowSize{820, 560};
-constexpr Vec2 WindowButtonSize{320, 120};
+constexpr float ToggleTextLeft = 100;
+constexpr float BoardSideGap = 48;
+constexpr float FinishBoardHeight = 640;
+constexpr float WindowHeight = 560;
+constexpr Vec2 WindowButtonSize{280, 120};
+constexpr float SignHeight = 130;
+// The smallest text of the page: 14 px at the default window.
+constexpr float SmallestText = 40;
 constexpr Vec2 SignTopSize{520, 150};
 constexpr float SignRingSize = 220;
 constexpr float SignTopY = -40;
@@ -54,6 +65,12 @@ constexpr engine::Color Grey = theme::rgb(176, 186, 190);
 constexpr engine::Color StarColour = theme::MainColor3;
 constexpr engine::Color Track = theme::Divider;
 constexpr engine::Color Backdrop = theme::rgb(76, 175, 80, 0.18f);
+// Deeper than the theme's colours, so that white labels on them keep 4.5:1 contrast.
+constexpr engine::Color ActionColour = theme::rgb(0, 121, 107);
+constexpr engine::Color LeaveColour = theme::rgb(196, 72, 44);
+constexpr engine::Color PauseColour = theme::rgb(94, 78, 184);
+constexpr engine::Color NoQuizColour = theme::rgb(96, 112, 120);
+constexpr engine::Color CorrectColour = theme::rgb(46, 125, 50);
 
 /// Where the panels start: under the tool bar and the progress row.
 float panelsTop() {
@@ -62,9 +79,9 @@ float panelsTop() {
 
 /// An on/off switch with its label: the check mark is the coloured knob.
 engine::Toggle* toggle(Object* parent, const std::string& name, const std::string& text,
-                       Vec2 anchor, Vec2 at) {
-    Object* o = element(parent, name, anchor, anchor, ToggleSize, at);
-    shape(o, theme::Background, Shape::RoundedRectangle, ToggleSize.y / 2);
+                       Vec2 anchor, Vec2 at, Vec2 size) {
+    Object* o = element(parent, name, anchor, anchor, size, at);
+    shape(o, theme::Background, Shape::RoundedRectangle, size.y / 2);
     auto* t = o->addComponent<engine::Toggle>();
     Object* knob = element(o, "Knob", {0, 0.5f}, {0, 0.5f}, {70, 70}, {55, 0});
     shape(knob, Grey, Shape::Ellipse)->raycastTarget = false;
@@ -72,8 +89,9 @@ engine::Toggle* toggle(Object* parent, const std::string& name, const std::strin
     auto* onImage = shape(on, theme::MainColor1, Shape::Ellipse);
     onImage->raycastTarget = false;
     t->graphic = onImage;
-    label(element(o, "Text", {0, 0}, {1, 1}, {-110, 0}, {45, 0}), text, theme::FontSmall,
-          theme::Text);
+    label(element(o, "Text", {0, 0}, {1, 1}, {-ToggleTextLeft - theme::Padding, 0},
+                  {(ToggleTextLeft - theme::Padding) / 2, 0}),
+          text, SmallestText, theme::Text);
     return t;
 }
 
@@ -86,37 +104,34 @@ void buildToolBar(Object* root, Page_OneLesson* page) {
 
     Object* row = element(bar, "Row", {0, 0}, {1, 0}, {-2 * sideMargin(), ToolBarHeight},
                           {0, ToolBarHeight / 2});
-    const Vec2 left{ToolButtonWidth / 2 + theme::Padding, 0};
-    page->closeButtons.emplace_back(flatButton(row, "CloseButton", "離開", theme::MainColor2,
-                                               {0, 0.5f}, {0, 0.5f}, ToolButtonSize, left,
-                                               theme::FontBody));
-    engine::Button* pause =
-        flatButton(row, "Button_OpenLessonPauseWindow", "暫停", theme::MainColor4, {0, 0.5f},
-                   {0, 0.5f}, ToolButtonSize, left, theme::FontBody);
+    const Vec2 topLeft{0, 1};
+    const Vec2 left{ToolButtonWidth / 2 + theme::Padding, -ToolRowHeight / 2};
+    page->closeButtons.emplace_back(flatButton(row, "CloseButton", "離開", LeaveColour, topLeft,
+                                               topLeft, ToolButtonSize, left, SmallestText));
+    engine::Button* pause = flatButton(row, "Button_OpenLessonPauseWindow", "暫停", PauseColour,
+                                       topLeft, topLeft, ToolButtonSize, left, SmallestText);
     page->Button_OpenLessonPauseWindow = pause;
     page->PauseGameButtonRectTrans = &engine::RectTransform::of(pause->object());
 
-    // The title takes the room between the left button and the stars, shrinking to fit it.
-    const float titleLeft = ToolButtonWidth + 2 * theme::Padding;
-    const float titleRight = ToggleSize.x + 3 * theme::Padding + 3 * StarSpacing;
-    auto* title =
-        label(element(row, "titleUGUI", {0, 0.5f}, {1, 0.5f}, {-(titleLeft + titleRight), 100},
-                      {(titleLeft - titleRight) / 2, 0}),
-              "", theme::FontHeading, theme::Text);
-    title->setAutoSize(true, theme::FontSmall);
-    page->titleUGUI = title;
-
+    // The stars stand in the middle of the buttons' row, the sound switch at its right end.
     for (int i = 0; i < 3; ++i) {
         Object* star =
-            element(row, "Star" + std::to_string(i), {1, 0.5f}, {1, 0.5f}, {StarSize, StarSize},
-                    {-ToggleSize.x - 2 * theme::Padding - StarSpacing * static_cast<float>(2 - i) -
-                         StarSize / 2,
-                     0});
+            element(row, "Star" + std::to_string(i), {0.5f, 1}, {0.5f, 1}, {StarSize, StarSize},
+                    {StarSpacing * static_cast<float>(i - 1), -ToolRowHeight / 2});
         shape(star, StarColour, Shape::Ellipse)->raycastTarget = false;
         page->stars.emplace_back(star);
     }
-    page->soundEffectToggle = toggle(row, "soundEffectToggle", "音效", {1, 0.5f},
-                                     {-ToggleSize.x / 2 - theme::Padding, 0});
+    page->soundEffectToggle =
+        toggle(row, "soundEffectToggle", "音效", {1, 1},
+               {-SoundToggleSize.x / 2 - theme::Padding, -ToolRowHeight / 2}, SoundToggleSize);
+
+    auto* title = label(element(row, "titleUGUI", {0, 0}, {1, 0},
+                                {-2 * theme::Padding, TitleRowHeight}, {0, TitleRowHeight / 2}),
+                        "", theme::FontHeading, theme::Black);
+    // Black keeps its contrast on the bar darkened for the quiz too.
+    title->setWrap(false);
+    title->setAutoSize(true, SmallestText);
+    page->titleUGUI = title;
 }
 
 void buildProgress(Object* root, Page_OneLesson* page) {
@@ -177,25 +192,26 @@ void buildStudyList(Object* panels, Page_OneLesson* page) {
     Object* row = element(bar, "Row", {0, 1}, {1, 1}, {-2 * sideMargin(), BottomBarHeight},
                           {0, -BottomBarHeight / 2});
     page->autoPlay_toggle = toggle(row, "autoPlay_toggle", "自動播放", {0, 0.5f},
-                                   {ToggleSize.x / 2 + theme::Padding, 0});
+                                   {ToggleSize.x / 2 + theme::Padding, 0}, ToggleSize);
     const Vec2 right{1, 0.5f};
     const Vec2 at{-BottomButtonSize.x / 2 - theme::Padding, 0};
-    engine::Button* start = flatButton(row, "StartStep2GO", "開始測驗", theme::MainColor1, right,
-                                       right, BottomButtonSize, at, theme::FontHeading);
+    engine::Button* start = flatButton(row, "StartStep2GO", "開始測驗", ActionColour, right, right,
+                                       BottomButtonSize, at, theme::FontHeading);
     page->StartStep2GO = &start->object();
     page->StartStep2ButtonCG = group(&start->object());
     Object* noQuiz = element(row, "StartStep2NoGO", right, right, BottomButtonSize, at);
-    shape(noQuiz, Grey, Shape::RoundedRectangle);
+    shape(noQuiz, NoQuizColour, Shape::RoundedRectangle);
     label(fill(noQuiz, "Text"), "無法測驗", theme::FontHeading, theme::TextOnColor);
     page->StartStep2NoGO = noQuiz;
-    page->CompleteButton = flatButton(row, "CompleteButton", "完成", theme::MainColor2, right,
-                                      right, BottomButtonSize, at, theme::FontHeading);
+    page->CompleteButton = flatButton(row, "CompleteButton", "完成", ActionColour, right, right,
+                                      BottomButtonSize, at, theme::FontHeading);
 
-    Object* sign = element(list, "NoClassSignGO", {0.5f, 0}, {0.5f, 0}, {900, 90},
-                           {0, bottom + theme::Padding + 45});
-    shape(sign, theme::Text, Shape::RoundedRectangle, 45)->raycastTarget = false;
-    label(fill(sign, "Text"), "這一課的單字不到五個，或沒有可出的題目", theme::FontSmall,
-          theme::TextOnColor);
+    Object* sign = element(list, "NoClassSignGO", {0, 0}, {1, 0},
+                           {-2 * (sideMargin() + theme::Padding), SignHeight},
+                           {0, bottom + theme::Padding + SignHeight / 2});
+    shape(sign, theme::Text, Shape::RoundedRectangle, SignHeight / 2)->raycastTarget = false;
+    label(element(sign, "Text", {0, 0}, {1, 1}, {-2 * theme::Padding, 0}),
+          "這一課的單字不到五個，或沒有可出的題目", SmallestText, theme::TextOnColor);
     page->NoClassSignGO = sign;
 }
 
@@ -204,15 +220,16 @@ void buildQuizPanel(Object* panels, Page_OneLesson* page) {
     page->Step2GO = quiz;
     lesson_build::buildQuizBoard(quiz, page);
 
-    Object* finish = element(quiz, "FinishBoardTrans", {0.5f, 0.5f}, {0.5f, 0.5f}, FinishBoardSize);
+    Object* finish = element(quiz, "FinishBoardTrans", {0, 0.5f}, {1, 0.5f},
+                             {-2 * BoardSideGap, FinishBoardHeight});
     shape(finish, theme::Surface, Shape::RoundedRectangle);
     Object* badge = element(finish, "Badge", {0.5f, 1}, {0.5f, 1}, {200, 200}, {0, -180});
     shape(badge, theme::MainColor3, Shape::Ellipse);
-    label(fill(badge, "Text"), "讚", theme::FontTitle, theme::TextOnColor);
+    label(fill(badge, "Text"), "讚", theme::FontTitle, theme::Text);
     label(element(finish, "Title", {0, 0.5f}, {1, 0.5f}, {-80, 100}, {0, -40}), "測驗完成！",
           theme::FontTitle, theme::Text);
     label(element(finish, "Text", {0, 0.5f}, {1, 0.5f}, {-80, 80}, {0, -150}),
-          "看看答錯的單字，再按「完成」", theme::FontBody, theme::TextSecondary);
+          "看看答錯的單字，再按「完成」", SmallestText, theme::TextSecondary);
     finish->setActive(false);
     page->FinishBoardTrans = finish;
 }
@@ -305,7 +322,7 @@ void buildCorrectSignTop(Object* root, Page_OneLesson* page) {
     Object* ring = element(sign, "Ring", {0.5f, 0.5f}, {0.5f, 0.5f}, {SignRingSize, SignRingSize});
     shape(ring, theme::rgb(76, 175, 80, 0.3f), Shape::Ellipse)->raycastTarget = false;
     Object* pill = fill(sign, "Pill");
-    shape(pill, theme::Correct, Shape::RoundedRectangle, SignTopSize.y / 2)->raycastTarget = false;
+    shape(pill, CorrectColour, Shape::RoundedRectangle, SignTopSize.y / 2)->raycastTarget = false;
     label(fill(pill, "Text"), "答對了！", theme::FontTitle, theme::TextOnColor);
     auto* top = sign->addComponent<UI_CorrecSignTop>();
     top->RoundTrans.emplace_back(ring);
@@ -320,13 +337,14 @@ Object* window(Object* root, const std::string& name, const std::string& title,
                const std::string& text, engine::Label** titleLabel) {
     Object* w = fill(root, name);
     shape(w, theme::Dim);
-    Object* p = element(w, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, WindowSize);
+    Object* p = element(w, "Panel", {0, 0.5f}, {1, 0.5f},
+                        {-2 * (sideMargin() + theme::Padding), WindowHeight});
     shape(p, theme::Surface, Shape::RoundedRectangle);
     auto* t = label(element(p, "Title", {0, 1}, {1, 1}, {-2 * theme::Padding, 120}, {0, -90}),
                     title, theme::FontHeading, theme::Text);
-    t->setAutoSize(true, theme::FontSmall);
+    t->setAutoSize(true, SmallestText);
     label(element(p, "Text", {0, 0.5f}, {1, 0.5f}, {-4 * theme::Padding, 120}, {0, 30}), text,
-          theme::FontBody, theme::TextSecondary);
+          SmallestText, theme::TextSecondary);
     if (titleLabel != nullptr) {
         *titleLabel = t;
     }
@@ -338,20 +356,20 @@ void buildWindows(Object* root, Page_OneLesson* page) {
     Object* pause = window(root, "Window_PauseLessonWindow", "", "要離開這一課嗎？", &title);
     page->SureToQuitTitleText = title;
     const float y = WindowButtonSize.y / 2 + 2 * theme::Padding;
-    page->Button_ResumeLesson = flatButton(
-        pause, "Button_ResumeLesson", "繼續", theme::MainColor1, {0.5f, 0}, {0.5f, 0},
-        WindowButtonSize, {-WindowButtonSize.x / 2 - theme::Padding, y}, theme::FontBody);
+    page->Button_ResumeLesson =
+        flatButton(pause, "Button_ResumeLesson", "繼續", ActionColour, {0.5f, 0}, {0.5f, 0},
+                   WindowButtonSize, {-WindowButtonSize.x / 2 - theme::Padding, y}, SmallestText);
     page->Button_CloseLesson =
-        flatButton(pause, "Button_CloseLesson", "離開", theme::MainColor2, {0.5f, 0}, {0.5f, 0},
-                   WindowButtonSize, {WindowButtonSize.x / 2 + theme::Padding, y}, theme::FontBody);
+        flatButton(pause, "Button_CloseLesson", "離開", LeaveColour, {0.5f, 0}, {0.5f, 0},
+                   WindowButtonSize, {WindowButtonSize.x / 2 + theme::Padding, y}, SmallestText);
     page->Window_PauseLessonWindow = pause->parent();
     page->Window_PauseLessonWindowCG = group(pause->parent());
 
     Object* over =
         window(root, "Window_OverWindow", "星星用完了", "別灰心，再挑戰一次吧！", nullptr);
     page->Button_CloseLesson3 =
-        flatButton(over, "Button_CloseLesson3", "離開", theme::MainColor2, {0.5f, 0}, {0.5f, 0},
-                   WindowButtonSize, {0, y}, theme::FontBody);
+        flatButton(over, "Button_CloseLesson3", "離開", LeaveColour, {0.5f, 0}, {0.5f, 0},
+                   WindowButtonSize, {0, y}, SmallestText);
     page->Window_OverWindow = over->parent();
     page->Window_OverWindowCG = group(over->parent());
 }

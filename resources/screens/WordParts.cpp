@@ -26,9 +26,10 @@ constexpr float kDiscShare = 0.82f;
 constexpr float kStarShare = 0.55f;
 constexpr float kMarkPress = 0.85f;
 constexpr engine::Color kMarkNone = theme::rgb(220, 226, 228);
-constexpr engine::Color kMarkBlue = theme::rgb(66, 133, 244);
-constexpr engine::Color kMarkRed = theme::rgb(239, 83, 80);
-constexpr engine::Color kMarkGreen = theme::rgb(76, 175, 80);
+// Deep enough for the white star on them to keep 4.5:1 contrast.
+constexpr engine::Color kMarkBlue = theme::rgb(25, 103, 210);
+constexpr engine::Color kMarkRed = theme::rgb(198, 40, 40);
+constexpr engine::Color kMarkGreen = theme::rgb(46, 125, 50);
 constexpr engine::Color kMarkRing = theme::rgb(176, 186, 190);
 constexpr engine::Color kMarkRingDark = theme::rgb(255, 255, 255, 0.45f);
 
@@ -79,8 +80,7 @@ Check_Multiple_Script* mark(Object* parent, const std::string& name, Vec2 anchor
 
     const float star = side * kStarShare;
     Object* empty = square(o, "Star_None", {0.5f, 0.5f}, {0, 0}, star);
-    label(empty, "☆", star,
-          GameManager::isDarkMode ? theme::DarkTextSecondary : theme::TextSecondary);
+    label(empty, "☆", star, GameManager::isDarkMode ? theme::DarkText : theme::Text);
     Object* full = square(o, "Star_Marked", {0.5f, 0.5f}, {0, 0}, star);
     label(full, "★", star, theme::TextOnColor);
     full->setActive(false);

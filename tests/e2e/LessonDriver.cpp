@@ -32,9 +32,9 @@ constexpr int kAskFrames = 180;
 
 }  // namespace
 
-LessonDriver::LessonDriver() {
-    // The shape of the game's window, so that the device class matches what it draws.
-    app.setScreenSize(1080, 2340);
+LessonDriver::LessonDriver(int screenWidth, int screenHeight) {
+    // The shape of the window it draws in, so that the device class matches it.
+    app.setScreenSize(screenWidth, screenHeight);
     registerAllScreens();
     loadTitleScreen();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Object.hpp"
 #include "engine/World.hpp"
+#include "engine/ui/Button.hpp"
 #include "learning/Page_OneLesson.hpp"
 #include "tests/support/HeadlessApp.hpp"
 #include "tests/support/Pointer.hpp"
@@ -20,8 +21,9 @@ T* first() {
 
 class LessonDriver {
 public:
-    /// The game started on its title page in a headless screen of the window's shape.
-    LessonDriver();
+    /// The game started on its title page in a headless screen of the window's shape (by default
+    /// the shape of the game's window).
+    explicit LessonDriver(int screenWidth = 1080, int screenHeight = 2340);
 
     /// A tap at the middle of the element, which must be shown.
     void tap(engine::Object& o);

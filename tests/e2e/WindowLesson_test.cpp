@@ -12,10 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Component.hpp"
+#include "engine/Object.hpp"
 #include "engine/WindowLoop.hpp"
 #include "engine/audio/AudioService.hpp"
 #include "learning/LessonQuiz.hpp"
 #include "learning/Page_OneLesson.hpp"
+#include "learning/SpellingQuestion.hpp"
 #include "tests/e2e/LessonDriver.hpp"
 #include "tests/e2e/Screenshots.hpp"
 #include "tests/support/VirtualDisplay.hpp"
@@ -26,6 +29,54 @@ using namespace e2e_testing;
 
 // Enough frames for the window to open and draw the settled question.
 constexpr long kDrawFrames = 20;
+
+struct WindowSize {
+    int width;
+    int height;
+};
+constexpr WindowSize kDefaultWindow{424, 920};
+constexpr WindowSize kTallWindow{340, 970};
+
+/// Gives the window the learner's shape on the first frame it runs in: the loop opens it in the
+/// game's own shape, and a player may drag it to any other.
+class WindowShape : public engine::Component {
+public:
+    int width = 0;
+    int height = 0;
+
+protected:
+    void update() override {
+        // The loop opens a new window each run; the newest has the highest id.
+        SDL_Window* newest = nullptr;
+        for (Uint32 id = 1; id < kWindowIds; ++id) {
+            if (SDL_Window* w = SDL_GetWindowFromID(id)) {
+                newest = w;
+            }
+        }
+        if (newest != nullptr) {
+            SDL_SetWindowSize(newest, width, height);
+        }
+    }
+
+private:
+    static constexpr Uint32 kWindowIds = 64;
+};
+
+void shapeWindow(int width, int height) {
+    auto* shape = engine::Object::create("WindowShape")->addComponent<WindowShape>();
+    shape->object().dontDestroyOnLoad();
+    shape->width = width;
+    shape->height = height;
+}
+
+/// Draws the frames and keeps the last one as name.png in the test output folder.
+Picture drawAndKeep(const std::string& name) {
+    const auto path = testOutputDir() / (name + ".png");
+    std::filesystem::remove(path);
+    setenv("QUILLMERE_SCREENSHOT", path.c_str(), 1);
+    EXPECT_EQ(engine::WindowLoop::run(kDrawFrames), 0);
+    return loadPicture(path);
+}
 
 class WindowLesson : public ::testing::Test {
 protected:
@@ -48,26 +99,19 @@ protected:
 };
 
 TEST_F(WindowLesson, DrawsTheCourseListThenAMeaningAListeningAndASpellingQuestion) {
-    LessonDriver learner;
+    LessonDriver learner(kDefaultWindow.width, kDefaultWindow.height);
+    shapeWindow(kDefaultWindow.width, kDefaultWindow.height);
     learner.openCourseList();
     ASSERT_FALSE(HasFatalFailure());
-    const auto folder = testOutputDir();
-    const auto courseListPath = folder / "course_list.png";
-    std::filesystem::remove(courseListPath);
-    setenv("QUILLMERE_SCREENSHOT", courseListPath.c_str(), 1);
-    ASSERT_EQ(engine::WindowLoop::run(kDrawFrames), 0);
-    Picture courseList = loadPicture(courseListPath);
+    Picture courseList = drawAndKeep("course_list");
     ASSERT_TRUE(courseList) << "no screenshot of the course list";
     EXPECT_GT(shareOffBackdrop(*courseList), 0.05) << "the course list is drawn";
 
     Page_OneLesson* lesson = learner.openFirstLesson(true, true, true);
     ASSERT_NE(lesson, nullptr);
-    const auto studyListPath = folder / "lesson_study_list.png";
-    std::filesystem::remove(studyListPath);
-    setenv("QUILLMERE_SCREENSHOT", studyListPath.c_str(), 1);
-    ASSERT_EQ(engine::WindowLoop::run(kDrawFrames), 0);
-    Picture studyList = loadPicture(studyListPath);
+    Picture studyList = drawAndKeep("lesson_study_list");
     ASSERT_TRUE(studyList) << "no screenshot of the study list";
+    EXPECT_EQ(studyList->w, kDefaultWindow.width) << "the window takes the learner's shape";
     EXPECT_GT(shareOffBackdrop(*studyList), 0.05) << "the study list is drawn";
     learner.startQuiz(*lesson);
     ASSERT_EQ(lesson->step(), Page_OneLesson::Step::Quiz);
@@ -81,21 +125,51 @@ TEST_F(WindowLesson, DrawsTheCourseListThenAMeaningAListeningAndASpellingQuestio
             learner.answerRight(*lesson);
             ASSERT_EQ(lesson->step(), Page_OneLesson::Step::Quiz) << "no " << name << " question";
         }
-        const auto path = folder / ("lesson_" + name + "_question.png");
-        std::filesystem::remove(path);
-        setenv("QUILLMERE_SCREENSHOT", path.c_str(), 1);
-        ASSERT_EQ(engine::WindowLoop::run(kDrawFrames), 0);
-        Picture shot = loadPicture(path);
+        Picture shot = drawAndKeep("lesson_" + name + "_question");
         ASSERT_TRUE(shot) << "no screenshot of the " << name << " question";
         EXPECT_GT(shareOffBackdrop(*shot), 0.05) << "the " << name << " question is drawn";
         shots.push_back(std::move(shot));
     }
+    // The spelling question on screen: a wrong first letter shows the answer.
+    const auto& spelling = *lesson->quiz()->current().spelling;
+    const std::string& want = spelling.wordArray()[static_cast<size_t>(spelling.question_index1())];
+    for (int j = 0; j < SpellingQuestion::LetterButtons; ++j) {
+        if (spelling.buttonCharArray()[static_cast<size_t>(j)] != want) {
+            learner.tap(*lesson->Char_AnswerButton_GO[static_cast<size_t>(j)]);
+            break;
+        }
+    }
+    learner.app.advance(1);
+    Picture wrong = drawAndKeep("lesson_spelling_after_wrong_letter");
+    ASSERT_TRUE(wrong) << "no screenshot of the answered spelling question";
+    learner.tap(lesson->NextQuestionButton.get());
+    learner.app.advance(1.2);
+    for (int guard = 0; lesson->step() == Page_OneLesson::Step::Quiz && guard < 60; ++guard) {
+        learner.answerRight(*lesson);
+    }
+    learner.app.advance(3);
+    ASSERT_EQ(lesson->step(), Page_OneLesson::Step::ReviewList);
+    Picture review = drawAndKeep("lesson_review_list");
+    ASSERT_TRUE(review) << "no screenshot of the review list";
     for (size_t i = 1; i < shots.size(); ++i) {
         if (shots[i]->w == shots[0]->w && shots[i]->h == shots[0]->h) {
             EXPECT_GT(shareDiffering(*shots[0], *shots[i]), 0.01)
                 << wanted[i].second << " looks like " << wanted[0].second;
         }
     }
+}
+
+TEST_F(WindowLesson, DrawsTheStudyListInATallNarrowWindow) {
+    LessonDriver learner(kTallWindow.width, kTallWindow.height);
+    shapeWindow(kTallWindow.width, kTallWindow.height);
+    learner.openCourseList();
+    ASSERT_FALSE(HasFatalFailure());
+    Page_OneLesson* lesson = learner.openFirstLesson(true, true, true);
+    ASSERT_NE(lesson, nullptr);
+    Picture studyList = drawAndKeep("lesson_study_list_tall");
+    ASSERT_TRUE(studyList) << "no screenshot of the study list";
+    EXPECT_EQ(studyList->w, kTallWindow.width) << "the window takes the learner's shape";
+    EXPECT_GT(shareOffBackdrop(*studyList), 0.05) << "the study list is drawn";
 }
 
 }  // namespace

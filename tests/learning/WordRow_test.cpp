@@ -79,7 +79,7 @@ TEST_P(RowLayout, PlacesTheLabelsByNotationAndFontSize) {
     EXPECT_FLOAT_EQ(row.padding(), c.padding);
     EXPECT_FLOAT_EQ(row.englishY(), c.englishY);
     const std::string expected = c.notationLine
-                                     ? std::string("<font=kk_font><color=#00000075>") + c.phonetic +
+                                     ? std::string("<font=kk_font><color=#000000A0>") + c.phonetic +
                                            "</color></font>\n[n.] 蘋果；蘋果樹"
                                      : "[n.] 蘋果；蘋果樹";
     EXPECT_EQ(row.item->chineseTextUGUI->text(), expected);
@@ -132,7 +132,7 @@ TEST_P(RowColour, TintsTheWordAndShowsTheSignOfAWrongAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Row, RowColour,
                          ::testing::Values(ColourCase{"Light", false, false, "#000000"},
-                                           ColourCase{"LightWrong", false, true, "#EF4F4B"},
+                                           ColourCase{"LightWrong", false, true, "#C62828"},
                                            ColourCase{"Dark", true, false, "#FFFFFFDD"},
                                            ColourCase{"DarkWrong", true, true, "#E76190"}),
                          [](const auto& info) { return std::string(info.param.name); });
