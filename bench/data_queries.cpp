@@ -1,7 +1,7 @@
 // The database service's queries against a content.db of 10,000 words and a user.db with 10,000
 // learning records. Each service call is measured beside the same statements run straight on the
-// SQLite C API over connections kept open, the floor: the ratio is the cost of the service's
-// connection per call, its pragma and its record building.
+// SQLite C API over connections kept open, each statement prepared once, the floor: the ratio is
+// the cost of the service's connections, its statement keeping and its record building.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/TheGameData.hpp"
@@ -38,18 +39,26 @@ public:
             std::abort();
         }
     }
-    ~Raw() { sqlite3_close(db_); }
+    ~Raw() {
+        for (auto& [sql, statement] : prepared_) {
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db_);
+    }
     Raw(const Raw&) = delete;
     Raw& operator=(const Raw&) = delete;
 
     void exec(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
 
-    /// Prepares sql, binds the integers then the texts in order, and calls row once per row.
+    /// Runs sql, prepared on its first run, with the integers then the texts bound in order, and
+    /// calls row once per row.
     void query(const std::string& sql, const std::vector<long long>& ints,
                const std::vector<std::string>& texts,
                const std::function<void(sqlite3_stmt*)>& row = {}) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr);
+        sqlite3_stmt*& statement = prepared_[sql];
+        if (statement == nullptr) {
+            sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr);
+        }
         int index = 1;
         for (const long long v : ints) {
             sqlite3_bind_int64(statement, index++, v);
@@ -63,11 +72,13 @@ public:
                 row(statement);
             }
         }
-        sqlite3_finalize(statement);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
     }
 
 private:
     sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> prepared_;
 };
 
 std::string text(sqlite3_stmt* s, int column) {

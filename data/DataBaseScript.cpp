@@ -325,7 +325,9 @@ std::optional<std::filesystem::path> setAsideWithJournal(const std::filesystem::
 
 }  // namespace
 
-DataBaseScript::DataBaseScript() {
+DataBaseScript::DataBaseScript()
+    : contentConnection_(SQLITE_OPEN_READONLY),
+      userConnection_(SQLITE_OPEN_READWRITE, UserDbPragma) {
     me = this;
 }
 
@@ -350,7 +352,7 @@ void DataBaseScript::NotifyCannotSave() {
 
 // ---- Statement runners ----
 
-bool DataBaseScript::run(const std::string& path, int flags, std::string command,
+bool DataBaseScript::run(KeptConnection& connection, const std::string& path,
                          std::string_view action, const SqlParams& params,
                          const MethodOneDelegate& returnFunction, int& failureCode) {
     failureCode = 0;
@@ -358,8 +360,8 @@ bool DataBaseScript::run(const std::string& path, int flags, std::string command
         if (path.empty()) {
             throw SqliteError("the database is not in place yet");
         }
-        SqliteConnection connection(path, flags);
-        SqliteReader reader(connection, std::move(command), params);
+        const auto open = connection.to(path);
+        SqliteReader reader(*open, std::string(action), params);
         if (returnFunction) {
             returnFunction(reader);
         }
@@ -369,27 +371,25 @@ bool DataBaseScript::run(const std::string& path, int flags, std::string command
         engine::Log::error(action);
         engine::Log::error(failure.what());
         failureCode = failure.code();
-        return false;
     } catch (const std::exception& failure) {
         engine::Log::error(action);
         engine::Log::error(failure.what());
-        return false;
     }
+    // The next statement starts on a new connection, as the first one of the run did.
+    connection.close();
+    return false;
 }
 
 bool DataBaseScript::sqlLiteActionDirect(std::string_view action, const SqlParams& params,
                                          const MethodOneDelegate& returnFunction) const {
     int failureCode = 0;
-    return run(ContentdbPath, SQLITE_OPEN_READONLY, std::string(action), action, params,
-               returnFunction, failureCode);
+    return run(contentConnection_, ContentdbPath, action, params, returnFunction, failureCode);
 }
 
 bool DataBaseScript::sqlLiteActionTrans(std::string_view action, const SqlParams& params,
                                         const MethodOneDelegate& returnFunction) const {
     const auto attempt = [&](int& failureCode) {
-        return run(UserdbPath, SQLITE_OPEN_READWRITE,
-                   std::string(UserDbPragma) + std::string(action), action, params, returnFunction,
-                   failureCode);
+        return run(userConnection_, UserdbPath, action, params, returnFunction, failureCode);
     };
     int failureCode = 0;
     if (attempt(failureCode)) {

@@ -1,7 +1,8 @@
 #pragma once
 // The one service through which the game reads and writes its two SQLite files: content.db, the
-// word content (read only), and user.db, the learner's data. Every call is synchronous, opens its
-// own connection and never lets a failure out: a failed statement is logged and skipped.
+// word content (read only), and user.db, the learner's data. Every call is synchronous and never
+// lets a failure out: a failed statement is logged and skipped. Each file has one connection,
+// kept for the run with the statements it prepared, and opened anew when the file is replaced.
 
 #include <array>
 #include <deque>
@@ -13,6 +14,7 @@
 
 #include "data/Data_EnglishContent.hpp"
 #include "data/Data_Mission.hpp"
+#include "data/KeptConnection.hpp"
 #include "data/SqliteConnection.hpp"
 #include "engine/Component.hpp"
 #include "engine/Files.hpp"
@@ -26,7 +28,7 @@ public:
 
     static constexpr const char* UserDbFile = "user.db";
     static constexpr const char* ContentDbFile = "content.db";
-    /// Runs before every statement on user.db, on the same connection.
+    /// Set on every connection to user.db before its first statement.
     static constexpr const char* UserDbPragma = "PRAGMA synchronous = OFF;";
 
     /// What the learner is told, once a run, when their progress cannot be stored.
@@ -58,8 +60,8 @@ public:
     /// On content.db, opened read only.
     bool sqlLiteActionDirect(std::string_view action, const SqlParams& params = {},
                              const MethodOneDelegate& returnFunction = {}) const;
-    /// On user.db, after "PRAGMA synchronous = OFF;". The file is never created here: before
-    /// the template is copied every statement fails.
+    /// On user.db, with "PRAGMA synchronous = OFF;" in force. The file is never created here:
+    /// before the template is copied every statement fails.
     bool sqlLiteActionTrans(std::string_view action, const SqlParams& params = {},
                             const MethodOneDelegate& returnFunction = {}) const;
 
@@ -137,9 +139,12 @@ private:
     std::vector<int> GetEnglishContentWithIds(const std::vector<int>& ids,
                                               WordDict& questionAnswerDict) const;
     /// False on failure, with SQLite's result code of it (0 when not SQLite's) in failureCode.
-    static bool run(const std::string& path, int flags, std::string command,
-                    std::string_view action, const SqlParams& params,
-                    const MethodOneDelegate& returnFunction, int& failureCode);
+    static bool run(KeptConnection& connection, const std::string& path, std::string_view action,
+                    const SqlParams& params, const MethodOneDelegate& returnFunction,
+                    int& failureCode);
+
+    mutable KeptConnection contentConnection_;
+    mutable KeptConnection userConnection_;
 
     /// The start routine has put user.db in place, so a missing one has gone missing since.
     bool userDbInPlace_ = false;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -43,6 +44,11 @@ SqliteStatement::~SqliteStatement() {
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
     : db_(other.db_), statement_(other.statement_) {
     other.statement_ = nullptr;
+}
+
+void SqliteStatement::reset() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
 }
 
 int SqliteStatement::parameterCount() const {
@@ -161,11 +167,46 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& path, int flags)
 }
 
 SqliteConnection::~SqliteConnection() {
-    sqlite3_close(db_);
+    // The kept statements go first: a connection with statements left open does not close.
+    kept_.clear();
+    sqlite3_close_v2(db_);
 }
 
 void SqliteConnection::exec(std::string_view sql, const SqlParams& params) {
     SqliteReader(*this, std::string(sql), params).finish();
+}
+
+std::optional<SqliteConnection::Prepared> SqliteConnection::prepare(std::string_view& sql) {
+    ++uses_;
+    if (const auto found = kept_.find(sql); found != kept_.end()) {
+        auto node = kept_.extract(found);
+        sql.remove_prefix(node.mapped().length);
+        return Prepared{std::move(node.mapped().statement), std::move(node.key()),
+                        node.mapped().length};
+    }
+    std::string text(sql);
+    SqliteStatement statement(db_, sql);
+    if (statement.empty()) {
+        return std::nullopt;
+    }
+    const size_t length = text.size() - sql.size();
+    return Prepared{std::move(statement), std::move(text), length};
+}
+
+void SqliteConnection::recycle(Prepared prepared) {
+    prepared.statement.reset();
+    if (kept_.size() >= KeptStatements && !kept_.contains(prepared.text)) {
+        kept_.erase(std::min_element(kept_.begin(), kept_.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        }));
+    }
+    // A second loan of the same text (a statement run from inside a reader of it) replaces the
+    // first one kept.
+    if (const auto same = kept_.find(prepared.text); same != kept_.end()) {
+        kept_.erase(same);
+    }
+    kept_.emplace(std::move(prepared.text),
+                  Kept{std::move(prepared.statement), prepared.length, uses_});
 }
 
 // ---- SqliteReader ----
@@ -177,10 +218,11 @@ SqliteReader::SqliteReader(SqliteConnection& connection, std::string sql, SqlPar
 
 void SqliteReader::runToNextResult() {
     while (!rest_.empty()) {
-        SqliteStatement statement(connection_.handle(), rest_);
-        if (statement.empty()) {
+        auto prepared = connection_.prepare(rest_);
+        if (!prepared) {
             continue;
         }
+        SqliteStatement& statement = prepared->statement;
         const int count = statement.parameterCount();
         if (nextParam_ + static_cast<size_t>(count) > params_.size()) {
             throw SqliteError("the statements need more than the " +
@@ -190,11 +232,19 @@ void SqliteReader::runToNextResult() {
             statement.bind(i, params_[nextParam_++]);
         }
         if (statement.step()) {
-            current_.emplace(std::move(statement));
+            current_.emplace(std::move(*prepared));
             rowPending_ = true;
             return;
         }
+        connection_.recycle(std::move(*prepared));
     }
+}
+
+void SqliteReader::finishCurrent() {
+    while (current_->statement.step()) {
+    }
+    connection_.recycle(std::move(*current_));
+    current_.reset();
 }
 
 bool SqliteReader::read() {
@@ -207,16 +257,17 @@ bool SqliteReader::read() {
         onRow_ = true;
         return true;
     }
-    onRow_ = current_->step();
+    onRow_ = current_->statement.step();
     if (!onRow_) {
         // Stepping a finished statement again would run it anew.
+        connection_.recycle(std::move(*current_));
         current_.reset();
     }
     return onRow_;
 }
 
 int SqliteReader::fieldCount() const {
-    return current_ ? current_->columnCount() : 0;
+    return current_ ? current_->statement.columnCount() : 0;
 }
 
 std::string SqliteReader::getTextOrEmpty(int column) const {
@@ -227,14 +278,12 @@ const SqliteStatement& SqliteReader::row() const {
     if (!current_ || !onRow_) {
         throw SqliteError("the reader is not on a row");
     }
-    return *current_;
+    return current_->statement;
 }
 
 void SqliteReader::finish() {
     if (current_) {
-        while (current_->step()) {
-        }
-        current_.reset();
+        finishCurrent();
         onRow_ = false;
         rowPending_ = false;
     }
@@ -242,9 +291,7 @@ void SqliteReader::finish() {
     while (!rest_.empty()) {
         runToNextResult();
         if (current_) {
-            while (current_->step()) {
-            }
-            current_.reset();
+            finishCurrent();
         }
     }
     if (nextParam_ != params_.size()) {

@@ -1,10 +1,12 @@
 #pragma once
-// A thin RAII layer over the SQLite C API: a connection, prepared statements with bound values,
-// and a forward-only reader over a text of several statements. Every failure is thrown as a
-// SqliteError carrying SQLite's message, for the statement runners to log.
+// A thin RAII layer over the SQLite C API: a connection that keeps the statements it prepared for
+// their next run, prepared statements with bound values, and a forward-only reader over a text of
+// several statements. Every failure is thrown as a SqliteError carrying SQLite's message, for the
+// statement runners to log.
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -60,6 +62,8 @@ public:
     SqliteStatement& operator=(const SqliteStatement&) = delete;
 
     bool empty() const { return statement_ == nullptr; }
+    /// Makes it ready to run again, its values cleared.
+    void reset();
     int parameterCount() const;
     /// Binds parameter index (1-based).
     void bind(int index, const SqlValue& value);
@@ -86,6 +90,16 @@ private:
 
 class SqliteConnection {
 public:
+    /// A statement on loan to a reader, with the text it was prepared from.
+    struct Prepared {
+        SqliteStatement statement;
+        std::string text;  // what was left of the caller's text: the key it is kept under
+        size_t length;     // how much of that text the statement took
+    };
+
+    /// How many prepared statements a connection keeps; the one used longest ago goes first.
+    static constexpr size_t KeptStatements = 32;
+
     /// Opens the file with SQLite's open flags (for example SQLITE_OPEN_READWRITE); throws when
     /// it cannot be opened. Without SQLITE_OPEN_CREATE a missing file is an error, not a new one.
     SqliteConnection(const std::filesystem::path& path, int flags);
@@ -97,8 +111,23 @@ public:
     /// Runs every statement of the text to its end; see SqliteReader for the values.
     void exec(std::string_view sql, const SqlParams& params = {});
 
+    /// The first statement of sql, kept from an earlier run of the same text or prepared now,
+    /// and moves sql past it; nothing when sql held no statement (only blanks or comments).
+    std::optional<Prepared> prepare(std::string_view& sql);
+    /// Takes back a statement that ran to its end, to be handed out again for the same text. A
+    /// statement that failed is not given back: it is finalized with its reader.
+    void recycle(Prepared prepared);
+
 private:
+    struct Kept {
+        SqliteStatement statement;
+        size_t length;
+        std::uint64_t lastUse;
+    };
+
     sqlite3* db_ = nullptr;
+    std::map<std::string, Kept, std::less<>> kept_;
+    std::uint64_t uses_ = 0;
 };
 
 /// Runs a text of several statements, handing the values out in order: each statement takes as
@@ -129,6 +158,8 @@ public:
 private:
     /// Prepares, binds and steps statements until one yields a row or the text ends.
     void runToNextResult();
+    /// Runs the current statement to its end and gives it back to the connection.
+    void finishCurrent();
     const SqliteStatement& row() const;
 
     SqliteConnection& connection_;
@@ -136,7 +167,7 @@ private:
     std::string_view rest_;  // what of sql_ has not been prepared yet
     SqlParams params_;
     size_t nextParam_ = 0;
-    std::optional<SqliteStatement> current_;
+    std::optional<SqliteConnection::Prepared> current_;
     bool rowPending_ = false;  // the current statement stepped to a row that read() has not shown
     bool onRow_ = false;
 };

@@ -95,6 +95,54 @@ TEST(StatementRunner, NothingRunsBeforeThePathsAreSet) {
     EXPECT_EQ(errorLines(f.app).size(), 2u);
 }
 
+// ---- The kept connections ----
+
+// A file put in place by a rename (the start-up copies, a user.db made again) is the one read
+// and written from then on, not the one the kept connection had open.
+TEST(KeptConnections, AContentFileReplacedByARenameIsReadFromThen) {
+    DataFixture f;
+    data_testing::makeContentDb(f.contentDb(), {{1, "one"}}, 0, {"1"});
+    WordDict dict;
+    WordList list;
+    f.db().SelectEnglishContent(0, 1, dict, list);
+    ASSERT_EQ(list.size(), 1u);
+
+    const auto incoming = f.app.dataDir() / "incoming.db";
+    data_testing::makeContentDb(incoming, {{1, "one"}, {2, "two"}}, 0, {"1,2"});
+    std::filesystem::rename(incoming, f.contentDb());
+    f.db().SelectEnglishContent(0, 1, dict, list);
+    EXPECT_EQ(list.size(), 2u);
+}
+
+TEST(KeptConnections, AUserDbReplacedByARenameTakesTheWritesWithThePragma) {
+    DataFixture f;
+    f.db().SaveUserValue("fontSize", "1");
+    const auto fresh = f.app.dataDir() / "fresh.db";
+    data_testing::makeUserDb(fresh);
+    std::filesystem::rename(fresh, f.userDb());
+
+    f.db().SaveUserValue("fontSize", "2");
+    EXPECT_EQ(column(f.userDb(), "SELECT value FROM User WHERE key = 'fontSize'"),
+              (std::vector<std::string>{"2"}));
+    int synchronous = -1;
+    f.db().sqlLiteActionTrans("PRAGMA synchronous", {}, [&](SqliteReader& reader) {
+        if (reader.read()) {
+            synchronous = reader.getInt(0);
+        }
+    });
+    EXPECT_EQ(synchronous, 0);
+}
+
+TEST(KeptConnections, AStatementRunAgainSeesTheRowsWrittenSince) {
+    DataFixture f;
+    f.db().InsertLearningRecord(1, 0, 2, 0, "2020-01-01 00:00:00");
+    EXPECT_EQ(f.db().GetCorrectNum(), 2);
+    data_testing::exec(f.userDb(), "INSERT INTO LearningRecord VALUES (2, 0, 3, 0, '2020-01-01')");
+    EXPECT_EQ(f.db().GetCorrectNum(), 5) << "a row written on another connection";
+    f.db().InsertLearningRecord(3, 0, 4, 0, "2020-01-01 00:00:00");
+    EXPECT_EQ(f.db().GetCorrectNum(), 9);
+}
+
 /// Catches what the data layer would show the learner.
 class NoticeCatcher {
 public:

@@ -1,10 +1,13 @@
 // The SQLite layer: several statements in one text with their values handed out in order, the
-// forward-only reader, strict column reads, and a missing file that is never created.
+// forward-only reader, strict column reads, statements kept for their next run, and a missing
+// file that is never created.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "data/SqliteConnection.hpp"
 #include "tests/support/DataFixture.hpp"
@@ -61,6 +64,52 @@ TEST_F(SqliteTest, AStatementReadToItsEndIsNotRunAgain) {
     }
     reader.finish();
     EXPECT_EQ(scalar(path, "SELECT count(*) FROM t"), 1);
+}
+
+std::vector<int> readInts(SqliteConnection& db, const std::string& sql, const SqlParams& params) {
+    std::vector<int> values;
+    SqliteReader reader(db, sql, params);
+    while (reader.read()) {
+        values.push_back(reader.getInt(0));
+    }
+    reader.finish();
+    return values;
+}
+
+// A kept statement runs again from its start, with the new values only, and sees what was
+// written since, also by another connection.
+TEST_F(SqliteTest, AKeptStatementRunsAgainWithItsNewValuesOnTheRowsOfNow) {
+    const std::string text =
+        "INSERT INTO t VALUES (?, 'x'); SELECT a FROM t WHERE a >= ? ORDER BY a";
+    EXPECT_EQ(readInts(db, text, {1, 0}), (std::vector<int>{1}));
+    data_testing::exec(path, "INSERT INTO t VALUES (5, 'y')");
+    EXPECT_EQ(readInts(db, text, {2, 2}), (std::vector<int>{2, 5}));
+    EXPECT_EQ(readInts(db, "SELECT a FROM t WHERE a >= ? ORDER BY a", {5}), (std::vector<int>{5}));
+}
+
+TEST_F(SqliteTest, AStatementLeftHalfReadHoldsNoLockAfterwards) {
+    db.exec("INSERT INTO t VALUES (1, 'a'); INSERT INTO t VALUES (2, 'b')");
+    for (const bool finished : {true, false}) {
+        SCOPED_TRACE(finished ? "finished" : "dropped");
+        {
+            SqliteReader reader(db, "SELECT a FROM t ORDER BY a", {});
+            ASSERT_TRUE(reader.read());
+            if (finished) {
+                reader.finish();
+            }
+        }
+        EXPECT_NO_THROW(data_testing::exec(path, "INSERT INTO t VALUES (3, 'c')"));
+    }
+}
+
+TEST_F(SqliteTest, MoreTextsThanAreKeptStillRunEachTimeAsTheirOwn) {
+    const int texts = static_cast<int>(SqliteConnection::KeptStatements) + 8;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < texts; ++i) {
+            ASSERT_EQ(readInts(db, "SELECT ? + " + std::to_string(i), {round}),
+                      (std::vector<int>{round + i}));
+        }
+    }
 }
 
 TEST_F(SqliteTest, ColumnReadsAreStrict) {
