@@ -507,7 +507,8 @@ void DataBaseScript::InstallContentCopy(const engine::Files::Bytes& bytes) const
     // The package's copy is checked beside the one in place, which it replaces only when sound.
     std::filesystem::path incoming = ContentdbPath;
     incoming += ".incoming";
-    if (!engine::Files::writeAtomically(incoming, bytes)) {
+    // Copied anew at every start, so it needs no wait for the disk.
+    if (!engine::Files::writeAtomically(incoming, bytes, engine::Files::Durability::Rebuildable)) {
         engine::Log::error("content.db: the package's copy could not be written beside " +
                            ContentdbPath + "; the copy in place is kept");
         return;

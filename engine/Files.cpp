@@ -138,8 +138,9 @@ void Files::readAsync(const std::filesystem::path& path, ReadDone done) {
     World::instance().service<PendingReads>().add(readAll(path), std::move(done));
 }
 
-bool Files::writeAtomically(const std::filesystem::path& path,
-                            std::span<const std::uint8_t> bytes) {
+bool Files::writeAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                            Durability durability) {
+    const bool durable = durability == Durability::Durable;
     if (path.filename().empty()) {
         return fail(path, {}, EISDIR);
     }
@@ -154,7 +155,7 @@ bool Files::writeAtomically(const std::filesystem::path& path,
     if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         ::fchmod(file.get(), old.st_mode & 07777);
     }
-    if (!writeFully(file.get(), bytes) || ::fsync(file.get()) != 0) {
+    if (!writeFully(file.get(), bytes) || (durable && ::fsync(file.get()) != 0)) {
         return fail(path, temporary, errno);
     }
     if (!file.close()) {
@@ -162,6 +163,9 @@ bool Files::writeAtomically(const std::filesystem::path& path,
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         return fail(path, temporary, errno);
+    }
+    if (!durable) {
+        return true;
     }
     // The rename itself survives a power cut only once the folder is synced too.
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

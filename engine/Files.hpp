@@ -28,11 +28,18 @@ public:
     /// so callers are written as they would be for a read that takes time.
     static void readAsync(const std::filesystem::path& path, ReadDone done);
 
-    /// Replaces the file with bytes as one step: a temporary file in the same folder is written,
-    /// synced and renamed over it. On failure the old file is untouched, the temporary removed,
-    /// and the reason logged.
+    /// Whether a written file must survive a power cut. The learner's own files must: nothing
+    /// could make them again. A file the game makes again from what it has (a copy of a package
+    /// file, a state it writes anew) can spare the two waits for the disk.
+    enum class Durability { Durable, Rebuildable };
+
+    /// Replaces the file with bytes as one step: a temporary file in the same folder is written
+    /// and renamed over it, and when durable the file and then its folder are synced, so that
+    /// after a power cut the folder holds the old file or the whole new one. On failure the old
+    /// file is untouched, the temporary removed, and the reason logged.
     static bool writeAtomically(const std::filesystem::path& path,
-                                std::span<const std::uint8_t> bytes);
+                                std::span<const std::uint8_t> bytes,
+                                Durability durability = Durability::Durable);
 
     static bool exists(const std::filesystem::path& path);
 

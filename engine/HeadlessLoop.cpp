@@ -1,5 +1,6 @@
 #include "engine/HeadlessLoop.hpp"
 
+#include "engine/Notifications.hpp"
 #include "engine/Preferences.hpp"
 #include "engine/Time.hpp"
 #include "engine/World.hpp"
@@ -13,6 +14,7 @@ int HeadlessLoop::run(long frames) {
     }
     world.applicationQuit();
     Preferences::flush();
+    Notifications::flushRunning();
     return 0;
 }
 

@@ -94,8 +94,22 @@ void putById(std::vector<T>& list, T item) {
 }  // namespace
 
 Notifications::Notifications() {
+    running_ = this;
     load();
     showDue();
+}
+
+Notifications::~Notifications() {
+    flush();
+    if (running_ == this) {
+        running_ = nullptr;
+    }
+}
+
+void Notifications::flushRunning() {
+    if (running_ != nullptr) {
+        running_->flush();
+    }
 }
 
 void Notifications::load() {
@@ -124,13 +138,19 @@ void Notifications::load() {
     }
 }
 
-void Notifications::save() const {
+void Notifications::flush() {
+    if (!unsaved_) {
+        return;
+    }
+    unsaved_ = false;
     const json state = {{"permission", decision_}, {"nextId", nextId_},       {"groups", groups_},
                         {"channels", channels_},   {"scheduled", scheduled_}, {"shown", shown_}};
     // Texts that are not UTF-8 are stored with replacement characters rather than lost.
     const std::string text = state.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    // Rebuilt whenever the game goes to the background or quits, so a power cut may cost it.
     Files::writeAtomically(
-        stateFile(), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        stateFile(), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+        Files::Durability::Rebuildable);
 }
 
 void Notifications::requestPermission() {
@@ -147,12 +167,12 @@ NotificationPermission Notifications::permission() const {
 
 void Notifications::registerChannelGroup(NotificationChannelGroup group) {
     putById(groups_, std::move(group));
-    save();
+    changed();
 }
 
 void Notifications::registerChannel(NotificationChannel channel) {
     putById(channels_, std::move(channel));
-    save();
+    changed();
 }
 
 int Notifications::schedule(Notification notification) {
@@ -165,21 +185,25 @@ int Notifications::schedule(Notification notification) {
     }
     notification.id = nextId_++;
     scheduled_.push_back(std::move(notification));
-    save();
+    changed();
     return scheduled_.back().id;
 }
 
 void Notifications::cancelAllScheduled() {
     scheduled_.clear();
-    save();
+    changed();
 }
 
 void Notifications::removeAllShown() {
     shown_.clear();
-    save();
+    changed();
 }
 
 void Notifications::onFrame(FramePhase phase, double /*deltaTime*/) {
+    if (phase == FramePhase::EndOfFrame) {
+        flush();
+        return;
+    }
     if (phase != FramePhase::AfterUpdate) {
         return;
     }
@@ -189,7 +213,7 @@ void Notifications::onFrame(FramePhase phase, double /*deltaTime*/) {
         if (decision_ == NotificationPermission::NotAsked) {
             decision_ = answer_;
         }
-        save();
+        changed();
     }
     showDue();
 }
@@ -212,7 +236,7 @@ void Notifications::showDue() {
         }
     }
     scheduled_.erase(due, scheduled_.end());
-    save();
+    changed();
 }
 
 }  // namespace engine

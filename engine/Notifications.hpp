@@ -6,6 +6,11 @@
 // The desktop has no service that fires them while the game is closed: a notification whose time
 // comes while the game runs moves to the shown list (and the debug log); one whose time passed
 // while the game was closed moves there when the game next runs.
+//
+// Changes are written at the end of the frame that made them, once however many there were (the
+// reminders are cleared and scheduled seven at a time), when the game quits, and when the service
+// goes with its world. The lists are handed out as copies: they change at every frame's check for
+// the ones that come due, which would leave a reference into them pointing at nothing.
 
 #include <string>
 #include <vector>
@@ -55,6 +60,13 @@ public:
     static void setPermissionAnswer(NotificationPermission answer) { answer_ = answer; }
 
     Notifications();
+    ~Notifications() override;
+    Notifications(const Notifications&) = delete;
+    Notifications& operator=(const Notifications&) = delete;
+
+    /// Writes the changes of the service now, when one is running and has any; the loops call it
+    /// once the game has been told it quits.
+    static void flushRunning();
 
     /// Asks for the permission to post; it is answered at a later frame, with the decision
     /// already taken when there is one.
@@ -66,8 +78,8 @@ public:
     /// Adds the group or channel, or replaces the one with its id.
     void registerChannelGroup(NotificationChannelGroup group);
     void registerChannel(NotificationChannel channel);
-    const std::vector<NotificationChannelGroup>& channelGroups() const { return groups_; }
-    const std::vector<NotificationChannel>& channels() const { return channels_; }
+    std::vector<NotificationChannelGroup> channelGroups() const { return groups_; }
+    std::vector<NotificationChannel> channels() const { return channels_; }
 
     /// Schedules the notification and returns its id; 0 (logged) when its channel is not
     /// registered. Without the permission it is scheduled, but never shown.
@@ -75,17 +87,22 @@ public:
     void cancelAllScheduled();
     void removeAllShown();
     /// In the order they were scheduled.
-    const std::vector<Notification>& scheduled() const { return scheduled_; }
-    const std::vector<Notification>& shown() const { return shown_; }
+    std::vector<Notification> scheduled() const { return scheduled_; }
+    std::vector<Notification> shown() const { return shown_; }
 
     void onFrame(FramePhase phase, double deltaTime) override;
 
 private:
     void load();
-    void save() const;
+    /// Notes a change, for the end of the frame to write.
+    void changed() { unsaved_ = true; }
+    void flush();
     void showDue();
 
     static inline NotificationPermission answer_ = NotificationPermission::Granted;
+    static inline Notifications* running_ = nullptr;
+
+    bool unsaved_ = false;
 
     NotificationPermission decision_ = NotificationPermission::NotAsked;
     bool pending_ = false;

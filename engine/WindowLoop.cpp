@@ -9,9 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/Notifications.hpp"
 #include "engine/Platform.hpp"
-#include "engine/Time.hpp"
 #include "engine/Preferences.hpp"
+#include "engine/Time.hpp"
 #include "engine/World.hpp"
 #include "engine/audio/AudioService.hpp"
 #include "engine/render/SceneDrawing.hpp"
@@ -344,6 +345,7 @@ int WindowLoop::run(long frames) {
         }
         world.applicationQuit();
         Preferences::flush();
+        Notifications::flushRunning();
     }
     AudioService::shutdown();
     SDL_DestroyRenderer(renderer);

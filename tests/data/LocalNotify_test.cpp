@@ -49,9 +49,7 @@ public:
         }
     }
     static Notifications& notifications() { return Notifications::instance(); }
-    static const std::vector<engine::Notification>& scheduled() {
-        return notifications().scheduled();
-    }
+    static std::vector<engine::Notification> scheduled() { return notifications().scheduled(); }
     void learn(int id) const { f.db().InsertLearningRecord(id, 0, 1, 0, "2024-01-01 00:00:00"); }
     /// Goes to the background at that local time.
     void pauseAt(const DateTime& time) {
@@ -103,11 +101,11 @@ TEST_P(PermissionAnswer, RegistersTheChannelAndClearsOnlyOnceAnswered) {
     n.f.app.step(3);
     EXPECT_EQ(Notifications::instance().permission(), GetParam());
     ASSERT_EQ(Notifications::instance().channelGroups().size(), 1u);
-    const auto& group = Notifications::instance().channelGroups()[0];
+    const auto group = Notifications::instance().channelGroups()[0];
     EXPECT_EQ(group.id, "Main");
     EXPECT_EQ(group.name, "Main notifications");
     ASSERT_EQ(Notifications::instance().channels().size(), 2u);
-    const auto& channel = Notifications::instance().channels()[1];
+    const auto channel = Notifications::instance().channels()[1];
     EXPECT_EQ(channel.id, "quillmere_channel");
     EXPECT_EQ(channel.name, "Quillmere Channel");
     EXPECT_EQ(channel.description, "Generic notifications");
@@ -141,7 +139,7 @@ TEST_P(ReminderTimes, SevenDailyRemindersFromTheNextChosenHourStillToCome) {
     n.pauseAt(c.now);
     ASSERT_EQ(n.scheduled().size(), 7u);
     for (int i = 0; i < 7; ++i) {
-        const auto& reminder = n.scheduled()[static_cast<size_t>(i)];
+        const auto reminder = n.scheduled()[static_cast<size_t>(i)];
         EXPECT_EQ(reminder.fireTime.format(), c.first.addDays(i).format()) << i;
         EXPECT_EQ(reminder.number, i + 1);
         EXPECT_EQ(reminder.title, "《羽詞星港》快訊");

@@ -1,14 +1,20 @@
 // Local notifications: the permission is answered at a later frame and kept, the whole state
-// survives a restart in its file, and a notification that comes due is shown only with the
-// permission.
+// survives a restart in its file, written once a frame and when the game quits, and a
+// notification that comes due is shown only with the permission.
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
+#include "engine/Component.hpp"
 #include "engine/Files.hpp"
+#include "engine/HeadlessLoop.hpp"
 #include "engine/Notifications.hpp"
+#include "engine/Object.hpp"
 #include "engine/World.hpp"
 #include "tests/support/HeadlessApp.hpp"
 
@@ -88,14 +94,14 @@ TEST_F(NotificationsTest, TheWholeStateSurvivesARestart) {
     ASSERT_EQ(center().channelGroups().size(), 1u);
     EXPECT_EQ(center().channelGroups()[0].name, "Main notifications");
     ASSERT_EQ(center().channels().size(), 1u);
-    const auto& channel = center().channels()[0];
+    const auto channel = center().channels()[0];
     EXPECT_EQ(channel.id, "daily");
     EXPECT_EQ(channel.name, "Daily");
     EXPECT_EQ(channel.description, "Reminders");
     EXPECT_EQ(channel.group, "Main");
     EXPECT_EQ(channel.importance, engine::NotificationImportance::High);
     ASSERT_EQ(center().scheduled().size(), 2u);
-    const auto& n = center().scheduled()[0];
+    const auto n = center().scheduled()[0];
     EXPECT_EQ(n.id, first);
     EXPECT_EQ(n.channel, "daily");
     EXPECT_EQ(n.title, "one");
@@ -105,14 +111,61 @@ TEST_F(NotificationsTest, TheWholeStateSurvivesARestart) {
     EXPECT_EQ(n.largeIcon, "large");
     EXPECT_EQ(n.fireTime, DateTime(2024, 5, 2, 9, 0, 0));
     EXPECT_EQ(center().scheduled()[1].title, "two");
-    EXPECT_GT(center().schedule(reminder("three", {2024, 5, 4, 9, 0, 0})),
-              center().scheduled()[1].id);
+    const int second = center().scheduled()[1].id;
+    EXPECT_GT(center().schedule(reminder("three", {2024, 5, 4, 9, 0, 0})), second);
 
     // Readable by anyone who wants to list them.
     const auto bytes = engine::Files::readAll(stateFile());
     ASSERT_TRUE(bytes);
     const auto state = nlohmann::json::parse(bytes->begin(), bytes->end());
     EXPECT_EQ(state["scheduled"][0]["fireTime"], "2024-05-02 09:00:00");
+}
+
+std::optional<std::string> fileText() {
+    const auto bytes = engine::Files::readAll(stateFile());
+    return bytes ? std::optional<std::string>(std::string(bytes->begin(), bytes->end()))
+                 : std::nullopt;
+}
+
+// The reminders are cleared and scheduled seven at a time: the file is written once, at the end
+// of the frame, and not at all in a frame without changes.
+TEST_F(NotificationsTest, TheChangesOfAFrameAreWrittenOnceAtItsEnd) {
+    app.step();
+    const auto before = fileText();
+    ASSERT_TRUE(before);
+    center().cancelAllScheduled();
+    for (int day = 2; day <= 8; ++day) {
+        center().schedule(reminder("day " + std::to_string(day), {2024, 5, day, 9, 0, 0}));
+    }
+    EXPECT_EQ(fileText(), before) << "nothing written before the frame ends";
+
+    app.step();
+    const auto state = nlohmann::json::parse(fileText().value_or(""), nullptr, false);
+    ASSERT_EQ(state["scheduled"].size(), 7u);
+    EXPECT_EQ(state["scheduled"][6]["title"], "day 8");
+
+    struct stat written {};
+    ASSERT_EQ(::stat(stateFile().c_str(), &written), 0);
+    app.step(3);
+    struct stat later {};
+    ASSERT_EQ(::stat(stateFile().c_str(), &later), 0);
+    EXPECT_EQ(later.st_ino, written.st_ino) << "a frame without changes writes nothing";
+}
+
+/// Schedules a goodbye when the game quits, as the reminders do.
+class GoodbyeAtQuit : public engine::Component {
+protected:
+    void onApplicationQuit() override {
+        Notifications::instance().schedule(reminder("goodbye", {2024, 5, 2, 9, 0, 0}));
+    }
+};
+
+TEST_F(NotificationsTest, WhatTheGameDoesAsItQuitsIsWritten) {
+    engine::Object::create("services")->addComponent<GoodbyeAtQuit>();
+    engine::HeadlessLoop::run(2);
+    const auto state = nlohmann::json::parse(fileText().value_or(""), nullptr, false);
+    ASSERT_EQ(state["scheduled"].size(), 1u);
+    EXPECT_EQ(state["scheduled"][0]["title"], "goodbye");
 }
 
 TEST_F(NotificationsTest, ANotificationOnAnUnknownChannelIsRefused) {
@@ -155,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, DueNotifications,
                          [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST_F(NotificationsTest, ABrokenFileCostsOnlyWhatItHeld) {
+    app.step();  // the fixture's channels are written before the file is broken
     const std::string broken = "{\"scheduled\": [{\"id\": 1}]}";
     ASSERT_TRUE(engine::Files::writeAtomically(
         stateFile(),
