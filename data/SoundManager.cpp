@@ -43,15 +43,13 @@ void SoundManager::LoadSounds() {
     // Sorted, so that of NAME.ogg and NAME.wav the same one wins on every machine.
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        if (auto clip = engine::AudioClip::fromFile(file)) {
-            soundDict.emplace(clip->name(), std::move(clip));
-        }
+        soundDict.emplace(file.stem().string(), PackageSound(file));
     }
 }
 
-std::shared_ptr<engine::AudioClip> SoundManager::Find(std::string_view key) const {
+std::shared_ptr<engine::AudioClip> SoundManager::Find(std::string_view key) {
     const auto it = soundDict.find(key);
-    return it == soundDict.end() ? nullptr : it->second;
+    return it == soundDict.end() ? nullptr : it->second.clip();
 }
 
 void SoundManager::PlaySoundEffect(std::string_view key) {

@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "data/PackageSound.hpp"
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 
-/// Effect sounds and music pieces by key.
-using StringAudioClipDictionary =
-    std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>>;
+/// Effect sounds and music pieces by key, each read when first played.
+using StringAudioClipDictionary = std::map<std::string, PackageSound, std::less<>>;
 
 class SoundManager : public engine::Component {
 public:
@@ -23,7 +23,8 @@ public:
     /// The music's level in normal play, and how fast StartBGM brings it in.
     static constexpr float MusicPlayLevel = 0.4f;
     static constexpr float MusicFadeInSeconds = 0.5f;
-    /// The package folder whose NAME.wav and NAME.ogg files fill soundDict under the key NAME.
+    /// The package folder whose NAME.wav and NAME.ogg files fill soundDict under the key NAME;
+    /// a key's file is read the first time it is played.
     static constexpr const char* SoundsFolder = "sounds";
 
     SoundManager();
@@ -62,5 +63,6 @@ protected:
 private:
     engine::AudioSource* addSource(const char* name, float volume, bool loop);
     void LoadSounds();
-    std::shared_ptr<engine::AudioClip> Find(std::string_view key) const;
+    /// The clip of that key, read now when it has not been yet; null when unknown or unreadable.
+    std::shared_ptr<engine::AudioClip> Find(std::string_view key);
 };

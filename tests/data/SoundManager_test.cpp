@@ -69,6 +69,37 @@ TEST(SoundManager, FillsItsDictionaryFromTheSoundFilesOfThePackage) {
     EXPECT_EQ(SoundManager::me.get(), f.sound);
 }
 
+TEST(SoundManager, ASoundIsReadWhenFirstPlayedAndKeptForLater) {
+    SoundFixture f;
+    for (const auto& [key, sound] : f.sound->soundDict) {
+        EXPECT_FALSE(sound.loaded()) << key << " read at start";
+    }
+    f.sound->PlaySoundEffect("magic01");
+    EXPECT_TRUE(f.sound->soundDict.at("magic01").loaded());
+    EXPECT_FALSE(f.sound->soundDict.at("music_index").loaded());
+
+    std::filesystem::remove(f.sound->soundDict.at("magic01").file());
+    f.sound->PlaySoundEffect("magic01");
+    ASSERT_EQ(f.played().size(), 2u);
+    EXPECT_EQ(f.played()[1].clip, "magic01");
+}
+
+// Found unreadable only when first played: it then plays as an unknown key would.
+TEST(SoundManager, ASoundFileThatCannotBeDecodedPlaysNothingAndKeepsTheMusic) {
+    SoundFixture f;
+    const auto sounds = engine::Platform::packageDir() / SoundManager::SoundsFolder;
+    SoundFixture::write(sounds / "music_broken.wav", {'R', 'I', 'F', 'F', 0, 1});
+    // A service that finds the broken file among the sounds.
+    auto* sound = engine::Object::create("later")->addComponent<SoundManager>();
+    EXPECT_FALSE(f.app.loggedError("")) << "nothing read at start";
+    sound->StartBGM("music_index");
+    sound->StartBGM("music_broken");
+    sound->PlaySoundEffect("music_broken");
+    ASSERT_EQ(f.played().size(), 2u);
+    EXPECT_EQ(f.played()[1].clip, "music_index");
+    EXPECT_TRUE(f.app.loggedError("audio: cannot read clip"));
+}
+
 TEST(SoundManager, WithoutASoundsFolderEverythingIsSilentAndNothingFails) {
     SoundFixture f(false);
     EXPECT_TRUE(f.sound->soundDict.empty());
