@@ -58,6 +58,16 @@ void Component::stopAllRoutines() {
     }
 }
 
+void Component::update() {
+    hasUpdate_ = false;
+    World::instance().componentsChanged();
+}
+
+void Component::fixedUpdate() {
+    hasFixedUpdate_ = false;
+    World::instance().componentsChanged();
+}
+
 void Component::runAwake() {
     awoken_ = true;
     awake();

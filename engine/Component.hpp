@@ -35,8 +35,10 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
+    /// The base update and fixed update do nothing: a component that keeps them is left out of
+    /// those walks from its first call on.
+    virtual void update();
+    virtual void fixedUpdate();
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationPause(bool /*paused*/) {}
@@ -58,6 +60,8 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not run since
     bool destroying_ = false;
+    bool hasUpdate_ = true;
+    bool hasFixedUpdate_ = true;
     std::vector<int> routineIds_;
 };
 

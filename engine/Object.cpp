@@ -49,6 +49,7 @@ Object* Object::attach(std::unique_ptr<Object> tree, Object* parent) {
     }
     auto mark = [](Object& o, bool a) { o.attached_ = a; };
     setAttached(*raw, attached, mark);
+    World::instance().componentsChanged();
     raw->refreshActivation();
     return raw;
 }
@@ -105,6 +106,7 @@ void Object::refreshActivation() {
         changed.emplace_back(&obj);
         return true;
     });
+    World::instance().componentsChanged();
     auto snapshot = [](Object& o) {
         std::vector<Handle<Component>> list;
         for (auto& c : o.components_) {
@@ -155,6 +157,7 @@ std::unique_ptr<Object> Object::detachFromParent() {
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    World::instance().componentsChanged();
     return self;
 }
 
@@ -177,6 +180,7 @@ void Object::setParent(Object* parent, bool keepWorldPosition) {
         auto mark = [](Object& o, bool a) { o.attached_ = a; };
         setAttached(*this, parent->attached_, mark);
     }
+    World::instance().componentsChanged();
     if (keepWorldPosition) {
         setPosition(world);
     }
@@ -212,6 +216,7 @@ void Object::setSiblingIndex(int index) {
     auto self = std::move(siblings[static_cast<size_t>(current)]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(self));
+    World::instance().componentsChanged();
 }
 
 void Object::setAsLastSibling() {
@@ -287,6 +292,7 @@ void Object::adoptComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->object_ = this;
     components_.push_back(std::move(component));
+    World::instance().componentsChanged();
     if (activeInHierarchy_) {
         Handle<Component> handle(raw);
         raw->runAwake();

@@ -33,7 +33,9 @@ void World::reset() {
             w.destroyNow(w.roots_.back().get());
         }
         for (auto& entry : w.routines_) {
-            entry.handle.destroy();
+            if (entry.handle) {
+                entry.handle.destroy();
+            }
         }
         w.routines_.clear();
         w.serviceOrder_.clear();
@@ -46,7 +48,9 @@ void World::reset() {
 World::~World() {
     // Members must outlive the objects, whose components stop their routines as they go.
     for (auto& entry : routines_) {
-        entry.handle.destroy();
+        if (entry.handle) {
+            entry.handle.destroy();
+        }
     }
     routines_.clear();
     roots_.clear();
@@ -61,7 +65,8 @@ void World::frame(double deltaTime) {
     runServices(FramePhase::Input, deltaTime);
 
     // Every component that will run this frame has started before any fixed step or update.
-    for (Component* c : liveComponents()) {
+    const SharedComponents starting = liveComponents();
+    for (Component* c : *starting) {
         if (!c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->start();
@@ -71,14 +76,16 @@ void World::frame(double deltaTime) {
     fixedAccumulator_ += deltaTime;
     while (fixedAccumulator_ + kTimeEpsilon >= Time::fixedDeltaTime) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
-        for (Component* c : liveComponents()) {
+        const SharedComponents stepping = fixedUpdatingComponents();
+        for (Component* c : *stepping) {
             if (c->started_ && c->isActiveAndEnabled()) {
                 c->fixedUpdate();
             }
         }
     }
 
-    for (Component* c : liveComponents()) {
+    const SharedComponents updating = updatingComponents();
+    for (Component* c : *updating) {
         if (c->started_ && c->isActiveAndEnabled()) {
             c->update();
         }
@@ -123,27 +130,76 @@ Object* World::find(std::string_view path) const {
     return nullptr;
 }
 
-std::vector<Component*> World::liveComponents() const {
-    // Raw pointers are safe for the rest of the phase: destruction waits for the end of the frame.
-    std::vector<Component*> list;
-    for (auto& root : roots_) {
-        root->visit([&](const Object& o) {
-            if (!o.activeInHierarchy() || o.isDestroying()) {
-                return false;  // a destroyed subtree no longer starts or updates
-            }
-            for (auto& c : o.components()) {
-                if (!c->destroying_) {
-                    list.push_back(c.get());
-                }
-            }
-            return true;
-        });
+void World::collectComponents(const Object& object, bool underDestroyed, ComponentLists& lists) {
+    if (!object.activeInHierarchy()) {
+        return;
     }
-    return list;
+    // A destroyed subtree no longer starts or updates, though it is in the scene until freed.
+    underDestroyed = underDestroyed || object.isDestroying();
+    for (auto& c : object.components()) {
+        if (c->destroying_) {
+            continue;
+        }
+        lists.active.push_back(c.get());
+        if (!underDestroyed) {
+            lists.live.push_back(c.get());
+            if (c->hasUpdate_) {
+                lists.updating.push_back(c.get());
+            }
+            if (c->hasFixedUpdate_) {
+                lists.fixedUpdating.push_back(c.get());
+            }
+        }
+    }
+    for (auto& child : object.children()) {
+        collectComponents(*child, underDestroyed, lists);
+    }
+}
+
+const std::shared_ptr<World::ComponentLists>& World::componentLists() const {
+    if (componentLists_ && componentLists_->version == componentsVersion_) {
+        return componentLists_;
+    }
+    // A list still held by a running phase stays as it is; otherwise its storage is reused.
+    if (!componentLists_ || componentLists_.use_count() > 1) {
+        componentLists_ = std::make_shared<ComponentLists>();
+    }
+    ComponentLists& lists = *componentLists_;
+    lists.active.clear();
+    lists.live.clear();
+    lists.updating.clear();
+    lists.fixedUpdating.clear();
+    for (auto& root : roots_) {
+        collectComponents(*root, false, lists);
+    }
+    lists.version = componentsVersion_;
+    return componentLists_;
+}
+
+World::SharedComponents World::activeComponents() const {
+    const auto& lists = componentLists();
+    return {lists, &lists->active};
+}
+
+World::SharedComponents World::liveComponents() const {
+    // Raw pointers are safe for the rest of the phase: destruction waits for the end of the frame.
+    const auto& lists = componentLists();
+    return {lists, &lists->live};
+}
+
+World::SharedComponents World::updatingComponents() const {
+    const auto& lists = componentLists();
+    return {lists, &lists->updating};
+}
+
+World::SharedComponents World::fixedUpdatingComponents() const {
+    const auto& lists = componentLists();
+    return {lists, &lists->fixedUpdating};
 }
 
 void World::applicationPause(bool paused) {
-    for (Component* c : liveComponents()) {
+    const SharedComponents live = liveComponents();
+    for (Component* c : *live) {
         if (c->isActiveAndEnabled()) {
             c->onApplicationPause(paused);
         }
@@ -151,7 +207,8 @@ void World::applicationPause(bool paused) {
 }
 
 void World::applicationQuit() {
-    for (Component* c : liveComponents()) {
+    const SharedComponents live = liveComponents();
+    for (Component* c : *live) {
         if (c->isActiveAndEnabled()) {
             c->onApplicationQuit();
         }
@@ -166,11 +223,13 @@ void World::runServices(FramePhase phase, double deltaTime) {
 
 void World::scheduleDestroy(Object* object) {
     object->destroying_ = true;
+    componentsChanged();
     objectsToDestroy_.emplace_back(object);
 }
 
 void World::scheduleDestroy(Component* component) {
     component->destroying_ = true;
+    componentsChanged();
     componentsToDestroy_.emplace_back(component);
 }
 
@@ -200,6 +259,7 @@ void World::destroyNow(Object* object) {
         const_cast<Object&>(o).destroying_ = true;
         return true;
     });
+    componentsChanged();
     if (object->activeSelf_) {
         object->activeSelf_ = false;
         object->refreshActivation();  // onDisable for everything that was enabled
@@ -217,6 +277,7 @@ void World::destroyNow(Object* object) {
         }
         return true;
     });
+    componentsChanged();
     for (auto& c : awoken) {
         if (c) {
             c->onDestroy();
@@ -244,6 +305,7 @@ void World::destroyComponentNow(Component* component) {
     if (it != list.end()) {
         auto owned = std::move(*it);
         list.erase(it);
+        componentsChanged();
     }
 }
 
@@ -253,59 +315,64 @@ int World::addRoutine(Component* owner, Routine::HandleType handle) {
     }
     const int id = nextRoutineId_++;
     routines_.push_back(RoutineEntry{id, owner, handle});
-    resumeRoutine(routines_.size() - 1);
-    removeFinishedRoutines();
+    resumeRoutine(id);
     return id;
 }
 
+World::RoutineEntry* World::findRoutine(int id) {
+    // Ids grow with every routine and removal keeps the order, so the list is sorted by id.
+    auto it = std::lower_bound(routines_.begin(), routines_.end(), id,
+                               [](const RoutineEntry& e, int wanted) { return e.id < wanted; });
+    return it != routines_.end() && it->id == id ? &*it : nullptr;
+}
+
 void World::stopRoutine(int id) {
-    for (auto& entry : routines_) {
-        if (entry.id == id) {
-            entry.stopped = true;
-        }
-    }
-    removeFinishedRoutines();
-}
-
-void World::resumeRoutine(size_t index) {
-    routines_[index].running = true;
-    const int id = routines_[index].id;
-    routines_[index].handle.resume();
-    // The vector may have grown while the routine ran; find the entry again.
-    for (auto& entry : routines_) {
-        if (entry.id == id) {
-            entry.running = false;
-            if (entry.handle.done()) {
-                entry.stopped = true;
-            }
-        }
+    if (RoutineEntry* entry = findRoutine(id)) {
+        entry->stopped = true;
+        endRoutine(*entry);
     }
 }
 
-void World::removeFinishedRoutines() {
-    for (auto it = routines_.begin(); it != routines_.end();) {
-        if (it->stopped && !it->running) {
-            it->handle.destroy();
-            it = routines_.erase(it);
-        } else {
-            ++it;
-        }
+void World::endRoutine(RoutineEntry& entry) {
+    if (entry.running || !entry.handle) {
+        return;  // a running routine ends when it next suspends
     }
+    // The coroutine's locals may start or stop routines as they go: the entry is left first.
+    const Routine::HandleType handle = entry.handle;
+    entry.handle = nullptr;
+    handle.destroy();
+}
+
+void World::resumeRoutine(int id) {
+    findRoutine(id)->running = true;
+    // The entry may move while the routine runs, as routines start; find it again.
+    const Routine::HandleType handle = findRoutine(id)->handle;
+    handle.resume();
+    RoutineEntry& entry = *findRoutine(id);
+    entry.running = false;
+    if (handle.done()) {
+        entry.stopped = true;
+    }
+    if (entry.stopped) {
+        endRoutine(entry);
+    }
+}
+
+void World::removeEndedRoutines() {
+    std::erase_if(routines_, [](const RoutineEntry& entry) { return !entry.handle; });
 }
 
 void World::runRoutines() {
-    std::vector<int> ids;
-    ids.reserve(routines_.size());
-    for (auto& entry : routines_) {
-        ids.push_back(entry.id);
-    }
-    for (int id : ids) {
-        auto it =
-            std::find_if(routines_.begin(), routines_.end(), [&](auto& e) { return e.id == id; });
-        if (it == routines_.end() || it->stopped) {
+    // Routines started during the phase wait for the next one. Ended ones keep their place
+    // (without a coroutine) until the phase ends, so the indexes hold.
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (routines_[i].stopped) {
             continue;
         }
-        const auto& wait = it->handle.promise().wait;
+        // A condition may start routines, moving the list: keep the id, not the entry.
+        const int id = routines_[i].id;
+        const auto& wait = routines_[i].handle.promise().wait;
         bool ready = false;
         switch (wait.kind) {
             case Routine::Wait::Kind::None:
@@ -323,10 +390,10 @@ void World::runRoutines() {
                 break;
         }
         if (ready) {
-            resumeRoutine(static_cast<size_t>(it - routines_.begin()));
+            resumeRoutine(id);
         }
     }
-    removeFinishedRoutines();
+    removeEndedRoutines();
 }
 
 }  // namespace engine

@@ -43,18 +43,26 @@ public:
     /// A root by name, or a descendant by a path "root/child/...".
     Object* find(std::string_view path) const;
 
-    /// Every component of type T on objects active in the hierarchy, in tree order.
+    /// Every component of type T on objects active in the hierarchy, in tree order. Kept between
+    /// changes of the tree, so asking every frame costs a copy, not a walk.
     template <class T>
     std::vector<T*> findAll() const {
-        std::vector<T*> found;
-        for (auto& root : roots_) {
-            if (root->activeInHierarchy()) {
-                for (T* t : root->getComponentsInChildren<T>()) {
-                    found.push_back(t);
+        auto& slot = found_[typeid(T)];
+        if (!slot) {
+            slot = std::make_unique<Found<T>>();
+        }
+        auto& cache = static_cast<Found<T>&>(*slot);
+        if (cache.version != componentsVersion_) {
+            cache.list.clear();
+            const SharedComponents active = activeComponents();
+            for (Component* c : *active) {
+                if (auto* t = dynamic_cast<T*>(c)) {
+                    cache.list.push_back(t);
                 }
             }
+            cache.version = componentsVersion_;
         }
-        return found;
+        return cache.list;
     }
 
     template <class T>
@@ -88,20 +96,53 @@ private:
         bool stopped = false;
     };
 
+    /// The components in tree order as of one version: those on active objects (not being
+    /// destroyed); of them the live ones (not under an object being destroyed); of those, the ones
+    /// with their own update and fixed update. A phase holds its list while it runs, so a change
+    /// during the phase makes new lists, never edits the one in use.
+    struct ComponentLists {
+        long version = -1;
+        std::vector<Component*> active;
+        std::vector<Component*> live;
+        std::vector<Component*> updating;
+        std::vector<Component*> fixedUpdating;
+    };
+    using SharedComponents = std::shared_ptr<const std::vector<Component*>>;
+
+    struct FoundBase {
+        virtual ~FoundBase() = default;
+        long version = -1;
+    };
+    template <class T>
+    struct Found : FoundBase {
+        std::vector<T*> list;
+    };
+
     World() = default;
+    /// Objects were added, moved, activated, deactivated or destroyed, components added or
+    /// destroyed, or found to keep the base update: the cached lists are out of date.
+    void componentsChanged() { ++componentsVersion_; }
+    const std::shared_ptr<ComponentLists>& componentLists() const;
+    static void collectComponents(const Object& object, bool underDestroyed, ComponentLists& lists);
+    SharedComponents activeComponents() const;
     void scheduleDestroy(Object* object);
     void scheduleDestroy(Component* component);
     void destroyNow(Object* object);
     void destroyComponentNow(Component* component);
     void runDestroyQueue();
     void runServices(FramePhase phase, double deltaTime);
-    std::vector<Component*> liveComponents() const;
+    SharedComponents liveComponents() const;
+    SharedComponents updatingComponents() const;
+    SharedComponents fixedUpdatingComponents() const;
 
     int addRoutine(Component* owner, Routine::HandleType handle);
     void stopRoutine(int id);
     void runRoutines();
-    void resumeRoutine(size_t index);
-    void removeFinishedRoutines();
+    void resumeRoutine(int id);
+    RoutineEntry* findRoutine(int id);
+    /// Frees the coroutine of a stopped routine unless it is running; its entry goes later.
+    void endRoutine(RoutineEntry& entry);
+    void removeEndedRoutines();
 
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Handle<Object>> objectsToDestroy_;
@@ -111,6 +152,9 @@ private:
     int nextRoutineId_ = 1;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
+    long componentsVersion_ = 0;
+    mutable std::shared_ptr<ComponentLists> componentLists_;
+    mutable std::unordered_map<std::type_index, std::unique_ptr<FoundBase>> found_;
     std::unordered_map<std::type_index, WorldService*> services_;
     std::vector<std::unique_ptr<WorldService>> serviceOrder_;
 };

@@ -57,7 +57,9 @@ struct Scenario {
     std::vector<std::string> expected;
 };
 
-void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+    *out << scenario.name;
+}
 
 class LifecycleTest : public ::testing::TestWithParam<Scenario> {};
 
@@ -175,6 +177,50 @@ const Scenario kScenarios[] = {
          app.step();
      },
      {"keep.update", "old.update", "old.disable", "old.destroy", "new.awake", "new.enable"}},
+    {"updates_follow_the_tree_after_it_was_reordered_moved_or_deactivated",
+     [](auto& app) {
+         auto* a = Object::create("a");
+         a->addComponent<Recorder>("a");
+         auto* b = Object::create("b");
+         b->addComponent<Recorder>("b");
+         auto* c = Object::create("c", a);
+         c->addComponent<Recorder>("c");
+         app.step();
+         b->setAsFirstSibling();
+         c->setParent(b);
+         calls.push_back("--frame");
+         app.step();
+         b->setActive(false);
+         calls.push_back("--frame");
+         app.step();
+     },
+     {"a.awake",  "a.enable", "b.awake",   "b.enable",  "c.awake",  "c.enable", "a.start",
+      "c.start",  "b.start",  "a.update",  "c.update",  "b.update", "--frame",  "b.update",
+      "c.update", "a.update", "b.disable", "c.disable", "--frame",  "a.update"}},
+    {"changes_made_during_the_update_walk_hold_for_the_rest_of_it",
+     [](auto& app) {
+         auto* a = Object::create("a")->addComponent<Recorder>("a");
+         auto* b = Object::create("b")->addComponent<Recorder>("b");
+         auto* c = Object::create("c")->addComponent<Recorder>("c");
+         auto* late = Object::create("late")->addComponent<Recorder>("late");
+         late->setEnabled(false);
+         Object::create("d")->addComponent<Recorder>("d");
+         app.step();
+         calls.clear();
+         a->onUpdate = [b, c, late] {
+             b->setEnabled(false);
+             engine::Component::destroy(c);
+             late->setEnabled(true);  // it has not started, so it waits for the next frame
+             Object::create("e")->addComponent<Recorder>("e");
+         };
+         app.step();
+         a->onUpdate = nullptr;
+         calls.push_back("--frame");
+         app.step();
+     },
+     {"a.update", "b.disable", "late.enable", "e.awake", "e.enable", "d.update", "c.disable",
+      "c.destroy", "--frame", "late.start", "e.start", "a.update", "late.update", "d.update",
+      "e.update"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, LifecycleTest, ::testing::ValuesIn(kScenarios),
@@ -261,7 +307,8 @@ TEST(Tree, ComponentQueriesSkipInactiveUnlessAsked) {
     EXPECT_EQ(root->getComponentsInChildren<Recorder>().size(), 1u);
     EXPECT_EQ(root->getComponentsInChildren<Recorder>(true).size(), 2u);
     EXPECT_EQ(World::instance().findAll<Recorder>().size(), 1u);
-    EXPECT_EQ(root->getComponentInChildren<Recorder>(), app.find("root/shown")->getComponent<Recorder>());
+    EXPECT_EQ(root->getComponentInChildren<Recorder>(),
+              app.find("root/shown")->getComponent<Recorder>());
 }
 
 }  // namespace
