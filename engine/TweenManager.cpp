@@ -21,6 +21,9 @@ void TweenManager::add(const TweenRef& tween) {
     tween->registered_ = true;
     tween->armedFrame_ = Time::frameCount();
     tweens_.push_back(tween);
+    if (!tween->target().empty()) {
+        byTarget_[tween->target().identity()].push_back(tween);
+    }
 }
 
 void TweenManager::step(double deltaTime) {
@@ -50,9 +53,21 @@ void TweenManager::compact() {
             ++kept;
         } else {
             tween->registered_ = false;
+            unindex(tween);
         }
     }
     tweens_.resize(kept);
+}
+
+void TweenManager::unindex(const TweenRef& tween) {
+    auto found = byTarget_.find(tween->target().identity());
+    if (found == byTarget_.end()) {
+        return;
+    }
+    std::erase(found->second, tween);
+    if (found->second.empty()) {
+        byTarget_.erase(found);
+    }
 }
 
 }  // namespace engine

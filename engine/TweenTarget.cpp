@@ -25,12 +25,6 @@ bool TweenTarget::matches(const TweenTarget& other) const {
     return !empty() && identity_ == other.identity_ && !life_.expired() && !other.life_.expired();
 }
 
-bool TweenTarget::isInTree(const Object* root) const {
-    // A component dies before its object, so a live target has a live owner.
-    Object* owner = object();
-    return root != nullptr && owner != nullptr && owner->isDescendantOf(root);
-}
-
 Object* TweenTarget::object() const {
     return empty() || life_.expired() ? nullptr : owner_;
 }

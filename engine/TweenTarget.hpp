@@ -21,10 +21,11 @@ public:
     bool alive() const { return empty() || !life_.expired(); }
     /// The same live object or component as other.
     bool matches(const TweenTarget& other) const;
-    /// The target is root, one of its descendants, or a component of one of them.
-    bool isInTree(const Object* root) const;
     /// The target's object (a component's own object), or null when empty or gone.
     Object* object() const;
+    /// The address of the object or component, for indexing; null when empty. A freed target's
+    /// address may come back for another one: check matches() too.
+    const void* identity() const { return identity_; }
 
 private:
     const void* identity_ = nullptr;

@@ -132,57 +132,39 @@ std::shared_ptr<Sequence> Tweens::sequence(TweenTarget target) {
 }
 
 void Tweens::kill(TweenTarget target) {
-    TweenManager::instance().forEachActive([&](const TweenRef& tween) {
-        if (tween->target().matches(target)) {
-            tween->kill();
-        }
-    });
+    TweenManager::instance().forEachActiveOf(target, [](const TweenRef& tween) { tween->kill(); });
 }
 
 void Tweens::kill(TweenTarget target, std::string_view tag) {
-    TweenManager::instance().forEachActive([&](const TweenRef& tween) {
-        if (tween->target().matches(target) && tween->tag() == tag) {
+    TweenManager::instance().forEachActiveOf(target, [&](const TweenRef& tween) {
+        if (tween->tag() == tag) {
             tween->kill();
         }
     });
 }
 
 void Tweens::killTree(Object* root) {
-    TweenManager::instance().forEachActive([&](const TweenRef& tween) {
-        if (tween->target().isInTree(root)) {
-            tween->kill();
-        }
-    });
+    TweenManager::instance().forEachActiveInTree(root,
+                                                 [](const TweenRef& tween) { tween->kill(); });
 }
 
 void Tweens::pause(TweenTarget target) {
-    TweenManager::instance().forEachActive([&](const TweenRef& tween) {
-        if (tween->target().matches(target)) {
-            tween->pause();
-        }
-    });
+    TweenManager::instance().forEachActiveOf(target, [](const TweenRef& tween) { tween->pause(); });
 }
 
 void Tweens::play(TweenTarget target) {
-    TweenManager::instance().forEachActive([&](const TweenRef& tween) {
-        if (tween->target().matches(target)) {
-            tween->play();
-        }
-    });
+    TweenManager::instance().forEachActiveOf(target, [](const TweenRef& tween) { tween->play(); });
 }
 
 void Tweens::restart(TweenTarget target) {
-    TweenManager::instance().forEachActive([&](const TweenRef& tween) {
-        if (tween->target().matches(target)) {
-            tween->restart();
-        }
-    });
+    TweenManager::instance().forEachActiveOf(target,
+                                             [](const TweenRef& tween) { tween->restart(); });
 }
 
 PausedTweens Tweens::pauseTree(Object* root) {
     PausedTweens paused;
-    TweenManager::instance().forEachActive([&](const TweenRef& tween) {
-        if (tween->isPlaying() && tween->target().isInTree(root)) {
+    TweenManager::instance().forEachActiveInTree(root, [&](const TweenRef& tween) {
+        if (tween->isPlaying()) {
             tween->pause();
             paused.tweens.push_back(tween);
         }

@@ -319,6 +319,41 @@ TEST_F(TweenTest, KillTreeTakesDescendantsAndTheirComponents) {
     EXPECT_EQ(Tweens::countActive(), 3);
 }
 
+TEST_F(TweenTest, ControlsByTargetReachTweensThatLeftAndCameBack) {
+    auto done = Tweens::moveLocalX(box, 1, 0.1);
+    app.step(10);  // it completed and left the world's tweens
+    auto later = Tweens::moveLocalY(box, 1, 1);
+    done->restart();
+    Tweens::pause(box);
+    EXPECT_FALSE(done->isPlaying());
+    EXPECT_FALSE(later->isPlaying());
+    Tweens::kill(box);
+    EXPECT_FALSE(done->isActive());
+    EXPECT_FALSE(later->isActive());
+}
+
+TEST_F(TweenTest, ControlsByTargetLeaveTheTweensOfASequence) {
+    auto inSequence = Tweens::moveLocalX(box, 1, 1);
+    auto sequence = Tweens::sequence();
+    sequence->append(inSequence);
+    Tweens::kill(box);
+    EXPECT_TRUE(inSequence->isActive());
+    app.step(70);
+    EXPECT_EQ(box->localPosition().x, 1);
+}
+
+TEST_F(TweenTest, KillTreeFollowsTheTreeAsItIsWhenCalled) {
+    Object* oldParent = Object::create("old");
+    Object* newParent = Object::create("new");
+    Object* moved = Object::create("moved", oldParent);
+    auto tween = Tweens::moveLocalX(moved, 1, 1);
+    moved->setParent(newParent);
+    Tweens::killTree(oldParent);
+    EXPECT_TRUE(tween->isActive());
+    Tweens::killTree(newParent);
+    EXPECT_FALSE(tween->isActive());
+}
+
 TEST_F(TweenTest, ResumeRestartsOnlyWhatThatPauseStopped) {
     Object* child = Object::create("child", box);
     auto* marker = child->addComponent<Marker>();
