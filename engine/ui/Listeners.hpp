@@ -2,11 +2,13 @@
 // A list of callbacks that can grow or shrink while it is being called.
 
 #include <functional>
-#include <utility>
+#include <memory>
 #include <vector>
 
 namespace engine {
 
+/// A callback added while the list is being called waits for the next call; one removed (or
+/// cleared) is not called from then on, even later in the same call.
 template <class... Args>
 class Listeners {
 public:
@@ -14,26 +16,67 @@ public:
 
     int add(Callback callback) {
         const int id = nextId_++;
-        callbacks_.emplace_back(id, std::move(callback));
+        entries_.push_back(std::make_unique<Entry>(Entry{id, std::move(callback)}));
+        ++live_;
         return id;
     }
     void remove(int id) {
-        std::erase_if(callbacks_, [id](auto& entry) { return entry.first == id; });
+        for (auto& entry : entries_) {
+            if (entry->id == id) {
+                drop(*entry);
+            }
+        }
+        eraseDropped();
     }
-    void clear() { callbacks_.clear(); }
-    bool empty() const { return callbacks_.empty(); }
-    size_t size() const { return callbacks_.size(); }
+    void clear() {
+        for (auto& entry : entries_) {
+            drop(*entry);
+        }
+        eraseDropped();
+    }
+    bool empty() const { return live_ == 0; }
+    size_t size() const { return live_; }
 
-    void invoke(Args... args) const {
-        auto snapshot = callbacks_;
-        for (auto& [id, callback] : snapshot) {
-            callback(args...);
+    void invoke(Args... args) {
+        // Entries are held by pointer, so a callback stays put while the list grows under it;
+        // removals during the call only mark entries, and the outermost call erases them.
+        ++invoking_;
+        const size_t count = entries_.size();
+        for (size_t i = 0; i < count; ++i) {
+            const Entry& entry = *entries_[i];
+            if (entry.id != kDropped) {
+                entry.callback(args...);
+            }
+        }
+        if (--invoking_ == 0) {
+            eraseDropped();
         }
     }
 
 private:
-    std::vector<std::pair<int, Callback>> callbacks_;
+    static constexpr int kDropped = 0;
+
+    struct Entry {
+        int id;
+        Callback callback;
+    };
+
+    void drop(Entry& entry) {
+        if (entry.id != kDropped) {
+            entry.id = kDropped;
+            --live_;
+        }
+    }
+    void eraseDropped() {
+        if (invoking_ == 0) {
+            std::erase_if(entries_, [](auto& entry) { return entry->id == kDropped; });
+        }
+    }
+
+    std::vector<std::unique_ptr<Entry>> entries_;
+    size_t live_ = 0;
     int nextId_ = 1;
+    int invoking_ = 0;
 };
 
 }  // namespace engine
