@@ -94,7 +94,7 @@ std::unique_ptr<Object> buildLearnSteps() {
                                       {0, 0}, NavButtonSize, leftAt, theme::FontBody);
     Object* grey = element(sheet, "Button_PrevPage_Grey_GO", {0, 0}, {0, 0}, NavButtonSize, leftAt);
     shape(grey, Grey, Shape::RoundedRectangle);
-    label(fill(grey, "Text"), "上一頁", theme::FontBody, theme::TextOnColor);
+    label(fill(grey, "Text"), "上一頁", theme::FontBody, theme::inkOn(Grey));
     how->Button_PrevPage_Grey_GO = grey;
     how->Button_NextPage = flatButton(sheet, "Button_NextPage", "下一頁", theme::MainColor1, {1, 0},
                                       {1, 0}, NavButtonSize, rightAt, theme::FontBody);

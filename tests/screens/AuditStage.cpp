@@ -19,9 +19,10 @@ constexpr const char* kServices = "Services";
 constexpr const char* kMainScreen = "Runefray";
 // Screens with a canvas of their own, loaded in place of the whole screen.
 constexpr std::array<std::string_view, 2> kWholeScreens{"Scene_FrontPage", kMainScreen};
-// Long enough for the title's logo timeline, and for any page or window to finish appearing.
+// Long enough for the title's logo timeline, and for any page or window to finish appearing (the
+// pass page's skip button ends its flash and fade-in after about three seconds).
 constexpr double kTitleSettle = 6;
-constexpr double kSettle = 2;
+constexpr double kSettle = 4;
 constexpr int kStartFrames = 600;
 // The learner's last lesson, for the pages that show its result.
 constexpr int kStars = 3;

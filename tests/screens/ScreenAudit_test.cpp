@@ -31,10 +31,7 @@ using testing_support::AuditKind;
 
 // Faults already known, by screen, while their fixes are under way: they are reported but do not
 // fail. Remove an entry once its screen is clean.
-const std::map<std::string, std::set<AuditKind>> kKnownFailures = {
-    {"PagePrefab_PassCourse", {AuditKind::CrossesShape, AuditKind::LowContrast}},
-    {"WindowPrefab_LearnSteps", {AuditKind::LowContrast}},
-};
+const std::map<std::string, std::set<AuditKind>> kKnownFailures = {};
 
 std::vector<std::string> shownResources() {
     registerAllScreens();
