@@ -33,6 +33,10 @@ constexpr Vec2 BarSize{160, 12};
 constexpr float BarRise = 65;
 constexpr float BarShownY = -CardSize.y / 2 * 1.1f - 20;
 constexpr float CarouselHeight = 560;
+// The carousel shrinks the cards beside the middle one to three quarters: their names and lock
+// signs are set large enough to stay readable at that size.
+constexpr float CardTextSize = 54;
+constexpr float CardTextMinimum = 51;
 constexpr Vec2 ActionButtonSize{520, 140};
 // The ground's top, as a share of the views' height: the tiles and the action buttons stand on
 // it, leaving the same gap above it as the tiles leave between them.
@@ -255,9 +259,10 @@ SnapScrollScript* buildCarousel(Object* view, const std::vector<Data_Level>& lev
         Object* icon = element(card, "Icon", {0.5f, 0.72f}, {0.5f, 0.72f}, {130, 130});
         shape(icon, islands ? theme::Surface : theme::MainColor1, Shape::Ellipse);
         look->CG_colorIcon = group(icon);
-        Object* name = element(card, "Name", {0, 0.08f}, {1, 0.36f}, {-24, 0});
-        auto* nameLabel = label(name, levels[i].name, theme::FontBody, theme::inkOn(colour));
-        nameLabel->setAutoSize(true, theme::FontCaption);
+        Object* name = element(card, "Name", {0, 0.03f}, {1, 0.36f}, {-24, 0});
+        auto* nameLabel = label(name, levels[i].name, CardTextSize, theme::inkOn(colour));
+        nameLabel->setWrap(true);
+        nameLabel->setAutoSize(true, CardTextMinimum);
         // The item moves the bar by its local position, which is taken from its parent's
         // middle: the slot puts that middle where the bar rests, hidden, under the card.
         Object* barSlot =
@@ -270,8 +275,8 @@ SnapScrollScript* buildCarousel(Object* view, const std::vector<Data_Level>& lev
             Object* lock = element(card, "lockGO", {0, 0}, {1, 1});
             shape(lock, theme::rgb(0, 0, 0, 0.45f), Shape::RoundedRectangle);
             // Between the icon and the name, clear of both.
-            label(element(lock, "Text", {0, 0.36f}, {1, 0.54f}, {-24, 0}), "尚未開放",
-                  theme::FontBody, theme::TextOnColor);
+            label(element(lock, "Text", {0, 0.36f}, {1, 0.54f}, {-24, 0}), "尚未開放", CardTextSize,
+                  theme::TextOnColor);
             look->lockGO = lock;
         }
         items.push_back(item);

@@ -66,6 +66,10 @@ engine::Object* AuditStage::show(const std::string& resource) {
     return isWholeScreen(resource) ? showWholeScreen(resource) : showInMainScreen(resource);
 }
 
+void AuditStage::settle() {
+    app.advance(kSettle);
+}
+
 void AuditStage::resizeToWindow() {
     app.setScreenSize(window_.width, window_.height);
     app.step();

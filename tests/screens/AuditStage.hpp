@@ -38,6 +38,8 @@ public:
     /// Builds the resource where the game shows it and runs until its motions have settled; the
     /// root to audit, or null when it built nothing.
     engine::Object* show(const std::string& resource);
+    /// Runs until what the screen just started (a view's slide, a window's fade) has settled.
+    void settle();
 
     testing_support::HeadlessApp app;
 

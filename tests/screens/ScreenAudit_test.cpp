@@ -18,7 +18,9 @@
 #include "data/GameManager.hpp"
 #include "engine/Platform.hpp"
 #include "engine/ResourceCatalog.hpp"
+#include "engine/ui/Button.hpp"
 #include "resources/screens/ScreenCatalog.hpp"
+#include "screens/Page_Index.hpp"
 #include "screens/UIController.hpp"
 #include "tests/screens/AuditStage.hpp"
 #include "tests/support/ScreenAudit.hpp"
@@ -113,5 +115,34 @@ TEST_P(ScreenAudit, DrawsReadableTextAtEveryDeviceClassAndWindowShape) {
 
 INSTANTIATE_TEST_SUITE_P(Registered, ScreenAudit, ::testing::ValuesIn(shownResources()),
                          [](const auto& info) { return info.param; });
+
+// The hub opens on its main view; its book and island carousels are views of the same page.
+class HubViewAudit : public ::testing::TestWithParam<bool> {};
+
+TEST_P(HubViewAudit, DrawsReadableTextAtEveryDeviceClassAndWindowShape) {
+    const bool learn = GetParam();
+    for (const auto& device : screens_testing::kAuditDevices) {
+        for (const auto& window : screens_testing::kAuditWindows) {
+            AuditStage stage(device, window);
+            engine::Object* root = stage.show("PagePrefab_Index");
+            ASSERT_NE(root, nullptr);
+            ASSERT_TRUE(Page_Index::me);
+            auto& open = learn ? Page_Index::me->openSelectionButton_Learn
+                               : Page_Index::me->openSelectionButton_Play;
+            ASSERT_TRUE(open);
+            open->click();
+            stage.settle();
+            testing_support::AuditLimits limits;
+            limits.minTextPixels = testing_support::minTextPixelsFor(window.width, window.height);
+            for (const auto& f : testing_support::auditTree(*root, limits).findings) {
+                ADD_FAILURE() << describe(learn ? "hub learn view" : "hub play view", device,
+                                          window, f);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, HubViewAudit, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Learn" : "Play"; });
 
 }  // namespace
