@@ -3,18 +3,12 @@
 // test output folder. The game is played headless up to each screen; the window, set to the
 // shape the game was started in, then draws a few frames of it.
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <ostream>
 #include <string>
 
-#include "engine/Component.hpp"
 #include "engine/Object.hpp"
-#include "engine/WindowLoop.hpp"
-#include "engine/audio/AudioService.hpp"
 #include "engine/ui/Button.hpp"
 #include "learning/Page_CourseList.hpp"
 #include "learning/Page_PassCourse.hpp"
@@ -23,7 +17,7 @@
 #include "screens/UIController.hpp"
 #include "tests/e2e/LessonDriver.hpp"
 #include "tests/e2e/Screenshots.hpp"
-#include "tests/support/VirtualDisplay.hpp"
+#include "tests/e2e/VirtualWindow.hpp"
 
 namespace {
 
@@ -49,58 +43,16 @@ void PrintTo(const WindowShape& shape, std::ostream* os) {
 const WindowShape kDefault{424, 920, "default"};
 const WindowShape kTall{340, 970, "tall"};
 
-/// Gives the real window the shape the game was started in, as a learner resizing it would.
-class WindowShaper : public engine::Component {
-public:
-    int width = 0;
-    int height = 0;
-
+class WindowCourseScreens : public OnVirtualDisplay<::testing::TestWithParam<WindowShape>> {
 protected:
-    void update() override {
-        // The window loop opens one window at a time; its id is not known here.
-        for (Uint32 id = 1; id < 64; ++id) {
-            if (SDL_Window* window = SDL_GetWindowFromID(id)) {
-                int w = 0, h = 0;
-                SDL_GetWindowSize(window, &w, &h);
-                if (w != width || h != height) {
-                    SDL_SetWindowSize(window, width, height);
-                }
-            }
-        }
-    }
-};
-
-class WindowCourseScreens : public ::testing::TestWithParam<WindowShape> {
-protected:
-    void SetUp() override {
-        if (!testing_support::onPath("Xvfb")) {
-            GTEST_SKIP() << "Xvfb is not installed";
-        }
-        ASSERT_TRUE(display_.start()) << "Xvfb did not start";
-        setenv("DISPLAY", display_.name().c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-
-    void TearDown() override {
-        unsetenv("QUILLMERE_SCREENSHOT");
-        engine::AudioService::setHeadless(true);
-    }
-
     /// Draws the game as it stands into test-output/<name>.png and checks that it drew a page.
     void shoot(const std::string& name) {
-        const auto path = testOutputDir() / (name + ".png");
-        std::filesystem::remove(path);
-        setenv("QUILLMERE_SCREENSHOT", path.c_str(), 1);
-        ASSERT_EQ(engine::WindowLoop::run(kDrawFrames), 0);
-        Picture shot = loadPicture(path);
+        Picture shot = drawAndKeep(name, kDrawFrames);
         ASSERT_TRUE(shot) << "no screenshot of " << name;
         EXPECT_EQ(shot->w, GetParam().width) << name;
         EXPECT_EQ(shot->h, GetParam().height) << name;
         EXPECT_GT(shareOffBackdrop(*shot), 0.05) << name << " is drawn";
     }
-
-    testing_support::VirtualDisplay display_;
 };
 
 TEST_P(WindowCourseScreens, DrawsTheCourseListTheLessonTypeWindowAndThePassPage) {
@@ -108,12 +60,7 @@ TEST_P(WindowCourseScreens, DrawsTheCourseListTheLessonTypeWindowAndThePassPage)
     LessonDriver learner;
     // The main screen classifies the device by this shape when it starts.
     learner.app.setScreenSize(shape.width, shape.height);
-    engine::Object* shaperObject = engine::Object::create("WindowShaper");
-    // Past the change from the title screen to the main screen.
-    shaperObject->dontDestroyOnLoad();
-    auto* shaper = shaperObject->addComponent<WindowShaper>();
-    shaper->width = shape.width;
-    shaper->height = shape.height;
+    shapeWindow(shape.width, shape.height);
 
     learner.openCourseList();
     ASSERT_FALSE(HasFatalFailure());

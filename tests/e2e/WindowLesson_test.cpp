@@ -3,25 +3,19 @@
 // folder. The lesson is played headless up to each question; the window then draws a few frames
 // of it.
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/Component.hpp"
 #include "engine/Object.hpp"
-#include "engine/WindowLoop.hpp"
-#include "engine/audio/AudioService.hpp"
 #include "learning/LessonQuiz.hpp"
 #include "learning/Page_OneLesson.hpp"
 #include "learning/SpellingQuestion.hpp"
 #include "tests/e2e/LessonDriver.hpp"
 #include "tests/e2e/Screenshots.hpp"
-#include "tests/support/VirtualDisplay.hpp"
+#include "tests/e2e/VirtualWindow.hpp"
 
 namespace {
 
@@ -37,79 +31,20 @@ struct WindowSize {
 constexpr WindowSize kDefaultWindow{424, 920};
 constexpr WindowSize kTallWindow{340, 970};
 
-/// Gives the window the learner's shape on the first frame it runs in: the loop opens it in the
-/// game's own shape, and a player may drag it to any other.
-class WindowShape : public engine::Component {
-public:
-    int width = 0;
-    int height = 0;
-
-protected:
-    void update() override {
-        // The loop opens a new window each run; the newest has the highest id.
-        SDL_Window* newest = nullptr;
-        for (Uint32 id = 1; id < kWindowIds; ++id) {
-            if (SDL_Window* w = SDL_GetWindowFromID(id)) {
-                newest = w;
-            }
-        }
-        if (newest != nullptr) {
-            SDL_SetWindowSize(newest, width, height);
-        }
-    }
-
-private:
-    static constexpr Uint32 kWindowIds = 64;
-};
-
-void shapeWindow(int width, int height) {
-    auto* shape = engine::Object::create("WindowShape")->addComponent<WindowShape>();
-    shape->object().dontDestroyOnLoad();
-    shape->width = width;
-    shape->height = height;
-}
-
-/// Draws the frames and keeps the last one as name.png in the test output folder.
-Picture drawAndKeep(const std::string& name) {
-    const auto path = testOutputDir() / (name + ".png");
-    std::filesystem::remove(path);
-    setenv("QUILLMERE_SCREENSHOT", path.c_str(), 1);
-    EXPECT_EQ(engine::WindowLoop::run(kDrawFrames), 0);
-    return loadPicture(path);
-}
-
-class WindowLesson : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!testing_support::onPath("Xvfb")) {
-            GTEST_SKIP() << "Xvfb is not installed";
-        }
-        ASSERT_TRUE(display_.start()) << "Xvfb did not start";
-        setenv("DISPLAY", display_.name().c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-
-    void TearDown() override {
-        unsetenv("QUILLMERE_SCREENSHOT");
-        engine::AudioService::setHeadless(true);
-    }
-
-    testing_support::VirtualDisplay display_;
-};
+class WindowLesson : public OnVirtualDisplay<::testing::Test> {};
 
 TEST_F(WindowLesson, DrawsTheCourseListThenAMeaningAListeningAndASpellingQuestion) {
     LessonDriver learner(kDefaultWindow.width, kDefaultWindow.height);
     shapeWindow(kDefaultWindow.width, kDefaultWindow.height);
     learner.openCourseList();
     ASSERT_FALSE(HasFatalFailure());
-    Picture courseList = drawAndKeep("course_list");
+    Picture courseList = drawAndKeep("course_list", kDrawFrames);
     ASSERT_TRUE(courseList) << "no screenshot of the course list";
     EXPECT_GT(shareOffBackdrop(*courseList), 0.05) << "the course list is drawn";
 
     Page_OneLesson* lesson = learner.openFirstLesson(true, true, true);
     ASSERT_NE(lesson, nullptr);
-    Picture studyList = drawAndKeep("lesson_study_list");
+    Picture studyList = drawAndKeep("lesson_study_list", kDrawFrames);
     ASSERT_TRUE(studyList) << "no screenshot of the study list";
     EXPECT_EQ(studyList->w, kDefaultWindow.width) << "the window takes the learner's shape";
     EXPECT_GT(shareOffBackdrop(*studyList), 0.05) << "the study list is drawn";
@@ -125,7 +60,7 @@ TEST_F(WindowLesson, DrawsTheCourseListThenAMeaningAListeningAndASpellingQuestio
             learner.answerRight(*lesson);
             ASSERT_EQ(lesson->step(), Page_OneLesson::Step::Quiz) << "no " << name << " question";
         }
-        Picture shot = drawAndKeep("lesson_" + name + "_question");
+        Picture shot = drawAndKeep("lesson_" + name + "_question", kDrawFrames);
         ASSERT_TRUE(shot) << "no screenshot of the " << name << " question";
         EXPECT_GT(shareOffBackdrop(*shot), 0.05) << "the " << name << " question is drawn";
         shots.push_back(std::move(shot));
@@ -140,7 +75,7 @@ TEST_F(WindowLesson, DrawsTheCourseListThenAMeaningAListeningAndASpellingQuestio
         }
     }
     learner.app.advance(1);
-    Picture wrong = drawAndKeep("lesson_spelling_after_wrong_letter");
+    Picture wrong = drawAndKeep("lesson_spelling_after_wrong_letter", kDrawFrames);
     ASSERT_TRUE(wrong) << "no screenshot of the answered spelling question";
     learner.tap(lesson->NextQuestionButton.get());
     learner.app.advance(1.2);
@@ -149,7 +84,7 @@ TEST_F(WindowLesson, DrawsTheCourseListThenAMeaningAListeningAndASpellingQuestio
     }
     learner.app.advance(3);
     ASSERT_EQ(lesson->step(), Page_OneLesson::Step::ReviewList);
-    Picture review = drawAndKeep("lesson_review_list");
+    Picture review = drawAndKeep("lesson_review_list", kDrawFrames);
     ASSERT_TRUE(review) << "no screenshot of the review list";
     for (size_t i = 1; i < shots.size(); ++i) {
         if (shots[i]->w == shots[0]->w && shots[i]->h == shots[0]->h) {
@@ -166,7 +101,7 @@ TEST_F(WindowLesson, DrawsTheStudyListInATallNarrowWindow) {
     ASSERT_FALSE(HasFatalFailure());
     Page_OneLesson* lesson = learner.openFirstLesson(true, true, true);
     ASSERT_NE(lesson, nullptr);
-    Picture studyList = drawAndKeep("lesson_study_list_tall");
+    Picture studyList = drawAndKeep("lesson_study_list_tall", kDrawFrames);
     ASSERT_TRUE(studyList) << "no screenshot of the study list";
     EXPECT_EQ(studyList->w, kTallWindow.width) << "the window takes the learner's shape";
     EXPECT_GT(shareOffBackdrop(*studyList), 0.05) << "the study list is drawn";

@@ -1,0 +1,55 @@
+#include "tests/e2e/VirtualWindow.hpp"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "engine/Component.hpp"
+#include "engine/Object.hpp"
+#include "engine/WindowLoop.hpp"
+
+namespace e2e_testing {
+namespace {
+
+class WindowShaper : public engine::Component {
+public:
+    int width = 0;
+    int height = 0;
+
+protected:
+    void update() override {
+        // The loop opens one window at a time, with a new id each run; its id is not known here.
+        for (Uint32 id = 1; id < kWindowIds; ++id) {
+            if (SDL_Window* window = SDL_GetWindowFromID(id)) {
+                int w = 0, h = 0;
+                SDL_GetWindowSize(window, &w, &h);
+                if (w != width || h != height) {
+                    SDL_SetWindowSize(window, width, height);
+                }
+            }
+        }
+    }
+
+private:
+    static constexpr Uint32 kWindowIds = 64;
+};
+
+}  // namespace
+
+void shapeWindow(int width, int height) {
+    engine::Object* o = engine::Object::create("WindowShaper");
+    o->dontDestroyOnLoad();
+    auto* shaper = o->addComponent<WindowShaper>();
+    shaper->width = width;
+    shaper->height = height;
+}
+
+Picture drawAndKeep(const std::string& name, long frames) {
+    const auto path = testOutputDir() / (name + ".png");
+    std::filesystem::remove(path);
+    setenv("QUILLMERE_SCREENSHOT", path.c_str(), 1);
+    EXPECT_EQ(engine::WindowLoop::run(frames), 0);
+    return loadPicture(path);
+}
+
+}  // namespace e2e_testing
