@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev sqlite3 nlohmann-json3-dev nettle-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fontconfig fonts-noto-cjk fonts-dejavu-core espeak-ng xvfb xauth
+  fontconfig fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core espeak-ng xvfb xauth
 )
 
 missing=()

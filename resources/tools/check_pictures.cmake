@@ -1,0 +1,21 @@
+# Makes the pictures again into SCRATCH and compares every file with the packaged one, byte for
+# byte, both ways.
+file(REMOVE_RECURSE ${SCRATCH})
+execute_process(COMMAND ${MAKER} ${FONT} ${SCRATCH} RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+  message(FATAL_ERROR "picture_maker failed: ${made}")
+endif()
+file(GLOB again RELATIVE ${SCRATCH} ${SCRATCH}/*.png)
+file(GLOB packaged RELATIVE ${PACKAGED} ${PACKAGED}/*.png)
+if(NOT again STREQUAL packaged)
+  message(FATAL_ERROR "the runs made different names:\n${again}\n${packaged}")
+endif()
+foreach(name IN LISTS again)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SCRATCH}/${name} ${PACKAGED}/${name}
+                  RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "${name} differs between two runs")
+  endif()
+endforeach()
+list(LENGTH again count)
+message(STATUS "${count} pictures, the same on both runs")
