@@ -29,8 +29,7 @@ constexpr float NumberY = 0.6f;
 constexpr float NumberHeight = 110;
 /// Three digits shrink down to this in the smallest cells.
 constexpr float NumberSmallest = 48;
-constexpr Vec2 PadlockSize{32, 26};
-constexpr Vec2 PadlockShackleSize{22, 24};
+constexpr Vec2 PadlockSize{40, 40};
 /// The padlock's column at the right, kept free of the number on both sides so that it stays
 /// centred.
 constexpr float PadlockColumn = 44;
@@ -53,12 +52,8 @@ engine::Label* number(Object* look, const std::string& name, engine::Color colou
 
 /// A small padlock in the locked look's top-right corner.
 void padlock(Object* parent) {
-    Object* lock =
-        element(parent, "Padlock", {1, 1}, {1, 1}, PadlockSize, {-PadlockColumn / 2, PadlockY});
-    Object* shackle = element(lock, "Shackle", {0.5f, 1}, {0.5f, 1}, PadlockShackleSize, {0, 2});
-    shape(shackle, theme::TextSecondary, Shape::RoundedRectangle, PadlockShackleSize.x / 2);
-    shape(lock, theme::TextSecondary, Shape::RoundedRectangle, 8);
-    shackle->setAsFirstSibling();
+    picture(element(parent, "Padlock", {1, 1}, {1, 1}, PadlockSize, {-PadlockColumn / 2, PadlockY}),
+            "lock");
 }
 
 std::unique_ptr<Object> buildCourseButton() {
@@ -92,8 +87,7 @@ std::unique_ptr<Object> buildCourseButton() {
         Object* star =
             element(stars, "Star" + std::to_string(k), {0.5f, 0.5f}, {0.5f, 0.5f},
                     {StarSize, StarSize}, {static_cast<float>(k - 1) * (StarSize + StarGap), 0});
-        auto* image = shape(star, courseButtonScript::StarMissing, Shape::Ellipse);
-        image->raycastTarget = false;
+        auto* image = picture(star, "star", courseButtonScript::StarMissing);
         course->starImages.emplace_back(image);
     }
     return root;

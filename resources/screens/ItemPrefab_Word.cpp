@@ -76,7 +76,7 @@ engine::Button* detailButton(Object* card) {
     feedback->color_normal = kDetailColour;
     feedback->scale = kDetailPress;
     auto* button = o->addComponent<engine::Button>();
-    label(fill(o, "Text"), "詳", kSmallestText, theme::TextOnColor);
+    picture(fill(o, "Icon"), "detail");
     return button;
 }
 

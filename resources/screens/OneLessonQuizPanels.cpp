@@ -57,10 +57,8 @@ constexpr float RippleSize = 120;
 constexpr float AnswerShadowDrop = 12;
 
 constexpr engine::Color Grey = theme::rgb(176, 186, 190);
-constexpr engine::Color HandColour = theme::MainColor3;
 // Deeper than the theme's teal and violet, so that text in and on them keeps 4.5:1 contrast.
 constexpr engine::Color ActionColour = theme::rgb(0, 121, 107);
-constexpr engine::Color IconColour = theme::rgb(94, 78, 184);
 constexpr float IconSide = 64;
 // The card's quieter texts (notation, hints): darker than the theme's secondary text, so that
 // they keep 4.5:1 contrast on the card in every light.
@@ -103,14 +101,12 @@ engine::Button* answerButton(Object* parent, const std::string& name, Vec2 min, 
     return o->addComponent<engine::Button>();
 }
 
-/// A round sign with a one-character label at the right end of an answer button.
-Object* answerSign(Object* button, const std::string& name, engine::Color colour,
-                   const std::string& text) {
-    Object* sign = element(button, name, {1, 0.5f}, {1, 0.5f}, {SignSize, SignSize},
-                           {-SignSize / 2 - theme::Padding, 0});
-    shape(sign, colour, Shape::Ellipse)->raycastTarget = false;
-    label(fill(sign, "Text"), text, theme::FontHeading, theme::TextOnColor);
-    return sign;
+/// A round sign at the right end of an answer button.
+Object* answerSign(Object* button, const std::string& name, const std::string& sign) {
+    Object* o = element(button, name, {1, 0.5f}, {1, 0.5f}, {SignSize, SignSize},
+                        {-SignSize / 2 - theme::Padding, 0});
+    picture(o, sign);
+    return o;
 }
 
 void buildMeaningQuestion(Object* area, Page_OneLesson* page) {
@@ -164,7 +160,7 @@ void buildSpellingQuestion(Object* area, Page_OneLesson* page) {
                   theme::Divider, Shape::RoundedRectangle, SlotLine / 2);
         Object* hand =
             element(slot, "HandGO", {0.5f, 0}, {0.5f, 0}, {HandSize, HandSize}, {0, -HandSize / 2});
-        shape(hand, HandColour, Shape::Ellipse)->raycastTarget = false;
+        picture(hand, "hand");
         c->HandGO = hand;
         c->NormalColor = theme::Text;
         c->AnsweredColor = AnsweredLetter;
@@ -207,19 +203,19 @@ void buildChoiceAnswers(Object* answers, Page_OneLesson* page) {
     shape(ripple, theme::rgb(255, 255, 255, 0.6f), Shape::Ellipse)->raycastTarget = false;
     page->CorrectAnimRound = ripple;
     page->CorrectAnimRoundCG = group(ripple);
-    page->CorrectSign = answerSign(correct, "CorrectSign", theme::Correct, "對");
+    page->CorrectSign = answerSign(correct, "CorrectSign", "sign_right");
 
     page->WrongButton1 = answerButton(panel, "WrongButton1", {0, 0.5f}, {1, 0.5f}, AnswerButtonSize,
                                       &text, &look, theme::FontHeading);
     page->Text_Wrong1 = text;
     page->WrongButton1_B1Script = look;
-    page->WrongSign1 = answerSign(&page->WrongButton1->object(), "WrongSign1", theme::Wrong, "錯");
+    page->WrongSign1 = answerSign(&page->WrongButton1->object(), "WrongSign1", "sign_wrong");
 
     page->WrongButton2 = answerButton(panel, "WrongButton2", {0, 0.5f}, {1, 0.5f}, AnswerButtonSize,
                                       &text, &look, theme::FontHeading);
     page->Text_Wrong2 = text;
     page->WrongButton2_B1Script = look;
-    page->WrongSign2 = answerSign(&page->WrongButton2->object(), "WrongSign2", theme::Wrong, "錯");
+    page->WrongSign2 = answerSign(&page->WrongButton2->object(), "WrongSign2", "sign_wrong");
     page->color_AnswerText = theme::Text;
 }
 
@@ -258,9 +254,7 @@ void buildSmallButtons(Object* answers, Page_OneLesson* page) {
     page->WantToLearnButton = dontKnow->addComponent<engine::Button>();
     Object* icon =
         element(dontKnow, "Icon_WantToLearn", {0, 0.5f}, {0, 0.5f}, {IconSide, IconSide}, {70, 0});
-    page->Icon_WantToLearn = shape(icon, IconColour, Shape::Ellipse);
-    page->Icon_WantToLearn->raycastTarget = false;
-    label(fill(icon, "Text"), "?", SmallestText, theme::TextOnColor);
+    page->Icon_WantToLearn = picture(icon, "dont_know");
     page->Text_WantToLearn =
         label(element(dontKnow, "Text_WantToLearn", {0, 0}, {1, 1}, {-120, 0}, {40, 0}), "我不知道",
               SmallestText, QuietText);

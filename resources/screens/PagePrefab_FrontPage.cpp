@@ -22,7 +22,6 @@ constexpr Vec2 LetteringWindowSize{520, 160};
 // No wider than the slide, so that it is wholly outside its window before the slide.
 constexpr Vec2 LetteringSize{480, 160};
 constexpr float LetteringFont = 96;
-constexpr float MarkSize = 190;
 constexpr Vec2 TitleSize{900, 160};
 constexpr Vec2 SubtitleSize{900, 80};
 constexpr Vec2 ButtonSize{560, 150};
@@ -68,12 +67,7 @@ void register_PagePrefab_FrontPage() {
         page->Logo_All_CG = group(logoAll);
         engine::Object* logoImage =
             element(logoAll, "logoImage", {0.5f, 0.5f}, {0.5f, 0.5f}, LogoImageSize);
-        shape(logoImage, theme::White, engine::Image::Shape::RoundedRectangle,
-              theme::CornerRadius * 3);
-        engine::Object* mark =
-            element(logoImage, "Mark", {0.5f, 0.5f}, {0.5f, 0.5f}, {MarkSize, MarkSize});
-        shape(mark, theme::MainColor3, engine::Image::Shape::Ellipse);
-        label(fill(mark, "Letter"), "Q", theme::FontTitle * 1.6f, theme::Text);
+        picture(logoImage, "logo");
         page->logoImage_trans = logoImage;
 
         // The lettering's window starts at its left edge, which is the lettering's resting place.

@@ -57,13 +57,13 @@ constexpr Vec2 MessageWindowSize{820, 480};
 constexpr Vec2 ArticleWindowSize{820, 900};
 constexpr float WindowTitleHeight = 120;
 constexpr Vec2 WindowButtonSize{360, 120};
+constexpr float SettingsIcon = 48;
+constexpr float SettingsIconLeft = 14;
+constexpr float SettingsTextLeft = SettingsIconLeft + SettingsIcon + 4;
 
 constexpr engine::Color SkyMorning = theme::rgb(186, 228, 245);
 constexpr engine::Color SkyDusk = theme::rgb(255, 178, 140);
 constexpr engine::Color SkyNight = theme::rgb(28, 40, 82);
-constexpr engine::Color Sun = theme::rgb(255, 214, 102);
-constexpr engine::Color Moon = theme::rgb(245, 242, 220);
-constexpr engine::Color Cloud = theme::rgb(255, 255, 255, 0.85f);
 constexpr engine::Color Hill = theme::rgb(120, 196, 160);
 constexpr engine::Color Grey = theme::rgb(176, 186, 190);
 
@@ -101,25 +101,25 @@ void buildSky(Object* root, Page_Index* page) {
 
     Object* morning = fill(root, "Sky_Morning_GO");
     shape(morning, SkyMorning);
-    shape(zenith(morning, "Sun"), Sun, Shape::Ellipse);
+    picture(zenith(morning, "Sun"), "sun");
     Object* clouds = skyBand(morning);
     for (const float x : CloudX) {
-        shape(element(clouds, "Cloud", {x, 0.5f}, {x, 0.5f}, CloudSize), Cloud,
-              Shape::RoundedRectangle, CloudSize.y / 2);
+        picture(element(clouds, "Cloud", {x, 0.5f}, {x, 0.5f}, {CloudSize.y, CloudSize.y}),
+                "cloud");
     }
     page->Sky_Morning_GO = morning;
 
     Object* dusk = fill(root, "Sky_Dust_GO");
     shape(dusk, SkyDusk);
-    shape(zenith(dusk, "Sun"), theme::MainColor2, Shape::Ellipse);
+    picture(zenith(dusk, "Sun"), "sunset");
     page->Sky_Dust_GO = dusk;
 
     Object* night = fill(root, "Sky_Night_GO");
     shape(night, SkyNight);
-    shape(zenith(night, "Moon"), Moon, Shape::Ellipse);
+    picture(zenith(night, "Moon"), "moon");
     Object* stars = skyBand(night);
     for (const Vec2 at : Stars) {
-        shape(element(stars, "Star", at, at, {StarSize, StarSize}), theme::White, Shape::Ellipse);
+        picture(element(stars, "Star", at, at, {StarSize, StarSize}), "sparkle");
     }
     page->Sky_Night_GO = night;
 
@@ -165,7 +165,7 @@ void buildMainView(Object* view, Page_Index* page) {
     }
     // The badge of missions ready to collect.
     Object* badge = element(cells.front(), "GetCG", {1, 1}, {1, 1}, {64, 64}, {-8, -8});
-    shape(badge, theme::Surface, Shape::Ellipse);
+    picture(badge, "badge");
     page->GetCG = group(badge);
     page->rewardNumText =
         label(fill(badge, "rewardNumText"), "0", theme::FontSmall, theme::MainColor2);
@@ -257,7 +257,7 @@ SnapScrollScript* buildCarousel(Object* view, const std::vector<Data_Level>& lev
         shape(card, colour, Shape::RoundedRectangle);
         look->Trans_view = card;
         Object* icon = element(card, "Icon", {0.5f, 0.72f}, {0.5f, 0.72f}, {130, 130});
-        shape(icon, islands ? theme::Surface : theme::MainColor1, Shape::Ellipse);
+        picture(icon, (islands ? "island_" : "book_") + std::to_string(levels[i].id));
         look->CG_colorIcon = group(icon);
         Object* name = element(card, "Name", {0, 0.03f}, {1, 0.36f}, {-24, 0});
         auto* nameLabel = label(name, levels[i].name, CardTextSize, theme::inkOn(colour));
@@ -274,6 +274,8 @@ SnapScrollScript* buildCarousel(Object* view, const std::vector<Data_Level>& lev
         if (islands) {
             Object* lock = element(card, "lockGO", {0, 0}, {1, 1});
             shape(lock, theme::rgb(0, 0, 0, 0.45f), Shape::RoundedRectangle);
+            // Over the island's picture, which shows through it dimmed.
+            picture(element(lock, "Padlock", {0.5f, 0.72f}, {0.5f, 0.72f}, {80, 80}), "lock");
             // Between the icon and the name, clear of both.
             label(element(lock, "Text", {0, 0.36f}, {1, 0.54f}, {-24, 0}), "尚未開放", CardTextSize,
                   theme::TextOnColor);
@@ -416,6 +418,14 @@ std::unique_ptr<Object> buildIndex() {
     page->openWindowButton_Settings =
         flatButton(page->mainToolBar.get(), "openWindowButton_Settings", "設定", theme::MainColor4,
                    {1, 0.5f}, {1, 0.5f}, {200, 100}, {-100 - theme::Padding, 0});
+    // The gear at the button's left, the label in the rest.
+    Object* settings = &page->openWindowButton_Settings->object();
+    picture(element(settings, "Icon", {0, 0.5f}, {0, 0.5f}, {SettingsIcon, SettingsIcon},
+                    {SettingsIconLeft + SettingsIcon / 2, 0}),
+            "settings");
+    auto& settingsText = engine::RectTransform::of(*settings->findChild("Text"));
+    settingsText.setSizeDelta({-SettingsTextLeft, 0});
+    settingsText.setAnchoredPosition({SettingsTextLeft / 2, 0});
     page->learnToolBar =
         buildToolBar(root.get(), "learnToolBar", "選擇單字書", &page->openSelectionButton_Index2);
     page->playToolBar =

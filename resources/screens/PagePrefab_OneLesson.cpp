@@ -62,7 +62,6 @@ constexpr float AssistantSize = 150;
 constexpr float AssistantInset = 110;
 
 constexpr engine::Color Grey = theme::rgb(176, 186, 190);
-constexpr engine::Color StarColour = theme::MainColor3;
 constexpr engine::Color Track = theme::Divider;
 constexpr engine::Color Backdrop = theme::rgb(76, 175, 80, 0.18f);
 // Deeper than the theme's colours, so that white labels on them keep 4.5:1 contrast.
@@ -118,7 +117,7 @@ void buildToolBar(Object* root, Page_OneLesson* page) {
         Object* star =
             element(row, "Star" + std::to_string(i), {0.5f, 1}, {0.5f, 1}, {StarSize, StarSize},
                     {StarSpacing * static_cast<float>(i - 1), -ToolRowHeight / 2});
-        shape(star, StarColour, Shape::Ellipse)->raycastTarget = false;
+        picture(star, "star");
         page->stars.emplace_back(star);
     }
     page->soundEffectToggle =
@@ -152,11 +151,11 @@ void buildProgress(Object* root, Page_OneLesson* page) {
     page->ProgressBar2 = bar("ProgressBar2", theme::rgb(255, 255, 255, 0.35f), ProgressHeight / 3);
     Object* round =
         element(row, "ProgressRound", {0, 0.5f}, {0, 0.5f}, {ProgressRoundSize, ProgressRoundSize});
-    shape(round, theme::MainColor3, Shape::Ellipse)->raycastTarget = false;
+    picture(round, "star");
     page->ProgressRound = round;
     Object* explode = element(round, "ProgressExplode", {0.5f, 0.5f}, {0.5f, 0.5f},
                               {2 * ProgressRoundSize, 2 * ProgressRoundSize});
-    shape(explode, theme::rgb(255, 196, 61, 0.4f), Shape::Ellipse)->raycastTarget = false;
+    picture(explode, "glow", theme::rgb(255, 196, 61, 0.6f));
     page->ProgressExplode = explode;
 }
 
@@ -224,8 +223,7 @@ void buildQuizPanel(Object* panels, Page_OneLesson* page) {
                              {-2 * BoardSideGap, FinishBoardHeight});
     shape(finish, theme::Surface, Shape::RoundedRectangle);
     Object* badge = element(finish, "Badge", {0.5f, 1}, {0.5f, 1}, {200, 200}, {0, -180});
-    shape(badge, theme::MainColor3, Shape::Ellipse);
-    label(fill(badge, "Text"), "讚", theme::FontTitle, theme::Text);
+    picture(badge, "trophy");
     label(element(finish, "Title", {0, 0.5f}, {1, 0.5f}, {-80, 100}, {0, -40}), "測驗完成！",
           theme::FontTitle, theme::Text);
     label(element(finish, "Text", {0, 0.5f}, {1, 0.5f}, {-80, 80}, {0, -150}),
@@ -242,14 +240,7 @@ void buildAssistant(Object* root, Page_OneLesson* page) {
                                 {AssistantSize, AssistantSize});
     page->AssistantTrans = assistant;
     Object* body = fill(assistant, "Body");
-    auto* skin = shape(body, theme::MainColor4, Shape::Ellipse);
-    skin->raycastTarget = false;
-    for (const float x : {-0.2f, 0.2f}) {
-        Object* eye = element(body, "Eye", {0.5f + x, 0.62f}, {0.5f + x, 0.62f}, {26, 32});
-        shape(eye, theme::White, Shape::Ellipse)->raycastTarget = false;
-    }
-    Object* mouth = element(body, "Mouth", {0.5f, 0.3f}, {0.5f, 0.3f}, {50, 14});
-    shape(mouth, theme::White, Shape::RoundedRectangle, 7)->raycastTarget = false;
+    auto* skin = picture(body, "assistant_calm");
 
     auto* anim = assistant->addComponent<engine::Animator>();
     anim->stateParameter = Page_OneLesson::MotionParameter;
@@ -262,28 +253,31 @@ void buildAssistant(Object* root, Page_OneLesson* page) {
             b->setLocalRotationZ(0);
             PressFeedback::MoveLocalYAtOnce(b.get(), 0);
             PressFeedback::MoveLocalXAtOnce(b.get(), 0);
-            s->setColor(theme::MainColor4);
+            s->picture = "assistant_calm";
         }
     };
     anim->setState(0, "", calm);
     // Right answers: a hop, a spin or a proud swell.
-    anim->setState(1, "", [b, calm] {
+    anim->setState(1, "", [b, s, calm] {
         calm();
-        if (b) {
+        if (b && s) {
+            s->picture = "assistant_happy";
             auto hop = Tweens::sequence(b.get());
             hop->append(Tweens::moveLocalY(b.get(), 60, 0.15));
             hop->append(Tweens::moveLocalY(b.get(), 0, 0.2));
         }
     });
-    anim->setState(2, "", [b, calm] {
+    anim->setState(2, "", [b, s, calm] {
         calm();
-        if (b) {
+        if (b && s) {
+            s->picture = "assistant_happy";
             Tweens::rotateZBy(b.get(), 360, 0.4);
         }
     });
-    anim->setState(3, "", [b, calm] {
+    anim->setState(3, "", [b, s, calm] {
         calm();
-        if (b) {
+        if (b && s) {
+            s->picture = "assistant_proud";
             auto swell = Tweens::sequence(b.get());
             swell->append(Tweens::scale(b.get(), 1.25f, 0.15));
             swell->append(Tweens::scale(b.get(), 1, 0.2));
@@ -293,7 +287,7 @@ void buildAssistant(Object* root, Page_OneLesson* page) {
     anim->setState(11, "", [b, s, calm] {
         calm();
         if (b && s) {
-            s->setColor(theme::Wrong);
+            s->picture = "assistant_sad";
             auto shiver = Tweens::sequence(b.get());
             for (const float x : {-14.0f, 14.0f, -10.0f, 10.0f, 0.0f}) {
                 shiver->append(Tweens::moveLocalX(b.get(), x, 0.05));
@@ -303,7 +297,7 @@ void buildAssistant(Object* root, Page_OneLesson* page) {
     anim->setState(12, "", [b, s, calm] {
         calm();
         if (b && s) {
-            s->setColor(theme::Wrong);
+            s->picture = "assistant_sad";
             Tweens::scaleTo(b.get(), {1.1f, 0.8f, 1}, 0.25);
         }
     });

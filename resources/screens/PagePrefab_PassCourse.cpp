@@ -32,44 +32,35 @@ constexpr float SparkleDistance = 118;
 constexpr Vec2 GoldRowSize{560, 110};
 constexpr float CoinSize = 80;
 constexpr Vec2 BoxSize{380, 260};
-constexpr float BoxLidHeight = 90;
-constexpr float BoxLockSize = 70;
 /// Where the box starts, below its slot: it rises from off the screen's lower part.
 constexpr float BoxStartY = -900;
 constexpr Vec2 LotteryButtonSize{520, 140};
 constexpr Vec2 SkipButtonSize{300, 110};
 constexpr float CoinDotSize = 36;
-constexpr Vec2 ConfettiSize{22, 40};
+constexpr float ConfettiSize = 48;
+constexpr float ReelIconSize = 100;
 
 constexpr engine::Color StarGold = theme::MainColor3;
-constexpr engine::Color StarRing = theme::rgb(255, 232, 160);
-constexpr engine::Color BoxWood = theme::rgb(176, 108, 60);
-constexpr engine::Color BoxLid = theme::rgb(150, 88, 46);
-constexpr engine::Color BoxBand = theme::MainColor3;
 constexpr engine::Color Glow = theme::rgb(255, 236, 170, 0.6f);
 // At 14 px or more on the default window.
 constexpr float BodyFont = 40;
-// Each reads at 4.5 to 1 or more: the star's mark on its light ring, the reward on white, white
-// labels on the buttons.
-constexpr engine::Color StarMark = theme::rgb(128, 80, 0);
+// Each reads at 4.5 to 1 or more: the reward on white, white labels on the buttons.
 constexpr engine::Color RewardText = theme::rgb(191, 54, 12);
 constexpr engine::Color LotteryColour = theme::rgb(191, 54, 12);
 constexpr engine::Color SkipColour = theme::rgb(0, 121, 107);
 
 /// The confetti colours, in turn.
-constexpr engine::Color ConfettiColours[] = {theme::MainColor1, theme::MainColor2,
-                                             theme::MainColor3, theme::MainColor4};
 
-/// Small dots in a ring around a centre, standing in for a particle effect.
+/// Small glows in a ring around a centre, standing in for a particle effect.
 Object* sparkles(Object* parent, const std::string& name, int count, float distance,
                  engine::Color colour, float size) {
     Object* holder = element(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f});
     for (int i = 0; i < count; ++i) {
         const float a =
             2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count);
-        shape(element(holder, "Dot", {0.5f, 0.5f}, {0.5f, 0.5f}, {size, size},
-                      {distance * std::cos(a), distance * std::sin(a)}),
-              colour, Shape::Ellipse);
+        picture(element(holder, "Dot", {0.5f, 0.5f}, {0.5f, 0.5f}, {size, size},
+                        {distance * std::cos(a), distance * std::sin(a)}),
+                "glow", colour);
     }
     return holder;
 }
@@ -82,13 +73,9 @@ void buildStars(Object* root, Page_PassCourse* page) {
         Object* slot = element(row, "Slot" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f},
                                {StarSize, StarSize}, {x, y});
         // The empty place shows how many stars there were to earn.
-        shape(slot, theme::rgb(0, 0, 0, 0.08f), Shape::Ellipse);
+        picture(slot, "star", theme::rgb(0, 0, 0, 0.08f));
         Object* star = fill(slot, "Star");
-        shape(star, StarGold, Shape::Ellipse);
-        shape(element(star, "Ring", {0.5f, 0.5f}, {0.5f, 0.5f}, {StarSize * 0.7f, StarSize * 0.7f}),
-              StarRing, Shape::Ellipse);
-        // Inside the ring, so that the mark stands on one colour.
-        label(fill(star, "Text"), "★", theme::FontTitle, StarMark);
+        picture(star, "star");
         page->Stars.emplace_back(star);
         page->Stars_Particles.emplace_back(
             sparkles(slot, "Particles", 8, SparkleDistance, StarGold, SparkleSize));
@@ -98,9 +85,9 @@ void buildStars(Object* root, Page_PassCourse* page) {
 void buildGold(Object* root, Page_PassCourse* page) {
     Object* rowObject = element(root, "Gold", {0.5f, 0.56f}, {0.5f, 0.56f}, GoldRowSize);
     shape(rowObject, theme::Surface, Shape::RoundedRectangle, GoldRowSize.y / 2);
-    shape(element(rowObject, "Coin", {0, 0.5f}, {0, 0.5f}, {CoinSize, CoinSize},
-                  {theme::Padding + CoinSize / 2, 0}),
-          theme::MainColor3, Shape::Ellipse);
+    picture(element(rowObject, "Coin", {0, 0.5f}, {0, 0.5f}, {CoinSize, CoinSize},
+                    {theme::Padding + CoinSize / 2, 0}),
+            "coin");
     // From the coin's right edge on, with the padding on both sides of it.
     const float besideCoin = CoinSize + 2 * theme::Padding;
     label(element(rowObject, "Caption", {0, 0}, {0.55f, 1}, {-besideCoin, 0}, {besideCoin / 2, 0}),
@@ -111,20 +98,11 @@ void buildGold(Object* root, Page_PassCourse* page) {
 
 void buildTreasureBox(Object* root, Page_PassCourse* page) {
     Object* slot = element(root, "TreasureBox", {0.5f, 0.37f}, {0.5f, 0.37f}, BoxSize);
-    shape(element(slot, "Glow", {0.5f, 0.5f}, {0.5f, 0.5f}, {BoxSize.x * 1.3f, BoxSize.x * 1.3f}),
-          Glow, Shape::Ellipse);
+    picture(element(slot, "Glow", {0.5f, 0.5f}, {0.5f, 0.5f}, {BoxSize.x * 1.3f, BoxSize.x * 1.3f}),
+            "glow", Glow);
     Object* box =
         element(slot, "treasureBoxTrans", {0.5f, 0.5f}, {0.5f, 0.5f}, BoxSize, {0, BoxStartY});
-    shape(element(box, "Body", {0, 0}, {1, 0}, {0, BoxSize.y - BoxLidHeight},
-                  {0, (BoxSize.y - BoxLidHeight) / 2}),
-          BoxWood, Shape::RoundedRectangle, theme::CornerRadiusSmall);
-    shape(
-        element(box, "Lid", {0, 1}, {1, 1}, {theme::Padding, BoxLidHeight}, {0, -BoxLidHeight / 2}),
-        BoxLid, Shape::RoundedRectangle);
-    shape(element(box, "Band", {0.5f, 0}, {0.5f, 1}, {BoxLockSize / 2, 0}), BoxBand);
-    shape(
-        element(box, "Lock", {0.5f, 1}, {0.5f, 1}, {BoxLockSize, BoxLockSize}, {0, -BoxLidHeight}),
-        BoxBand, Shape::RoundedRectangle, theme::CornerRadiusSmall);
+    picture(element(box, "Gift", {0.5f, 0.5f}, {0.5f, 0.5f}, {BoxSize.y, BoxSize.y}), "gift");
     page->treasureBoxTrans = box;
 }
 
@@ -141,7 +119,13 @@ void buildLotteryButton(Object* root, Page_PassCourse* page) {
     engine::Image* shadow = layer("Shadow", theme::Black);
     engine::Image* base = layer("Base", LotteryColour);
     engine::Image* face = layer("Face", LotteryColour);
-    label(fill(&face->object(), "Text"), "抽獎", theme::FontHeading, theme::TextOnColor);
+    // The reel's picture at the left, the label in the rest of the face.
+    const float besideIcon = ReelIconSize + 2 * theme::Padding;
+    picture(element(&face->object(), "Icon", {0, 0.5f}, {0, 0.5f}, {ReelIconSize, ReelIconSize},
+                    {theme::Padding + ReelIconSize / 2, 0}),
+            "prize_reel");
+    label(element(&face->object(), "Text", {0, 0}, {1, 1}, {-2 * besideIcon, 0}), "抽獎",
+          theme::FontHeading, theme::TextOnColor);
     feedback->ShadowImage_Trans = &shadow->object();
     feedback->ShadowImage_Image = shadow;
     feedback->DownImage_Trans = &base->object();
@@ -171,9 +155,9 @@ void buildDecorations(Object* root, Page_PassCourse* page) {
     const auto coins = [root](const std::string& name, const auto& spots) {
         Object* holder = element(root, name, {0.5f, 0.37f}, {0.5f, 0.37f});
         for (const Vec2 at : spots) {
-            shape(
+            picture(
                 element(holder, "Coin", {0.5f, 0.5f}, {0.5f, 0.5f}, {CoinDotSize, CoinDotSize}, at),
-                theme::MainColor3, Shape::Ellipse);
+                "coin");
         }
         return holder;
     };
@@ -188,9 +172,8 @@ void buildDecorations(Object* root, Page_PassCourse* page) {
     Object* confetti = fill(root, "particle_Confetti");
     int n = 0;
     for (const Vec2 at : Confetti) {
-        Object* piece = element(confetti, "Piece", at, at, ConfettiSize);
-        shape(piece, ConfettiColours[n++ % std::size(ConfettiColours)], Shape::RoundedRectangle,
-              ConfettiSize.x / 3);
+        Object* piece = element(confetti, "Piece", at, at, {ConfettiSize, ConfettiSize});
+        picture(piece, "confetti_" + std::to_string(n++ % 4));
         piece->setLocalRotationZ(static_cast<float>(n * 37 % 90) - 45);
     }
     page->particle_Confetti = confetti;

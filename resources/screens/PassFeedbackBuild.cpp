@@ -45,15 +45,6 @@ constexpr float BodyFont = 40;
 constexpr engine::Color ActionColour = theme::rgb(0, 121, 107);
 constexpr engine::Color PassedColour = theme::rgb(191, 54, 12);
 constexpr engine::Color RewardColour = theme::rgb(156, 100, 0);
-constexpr engine::Color BookIcon = theme::MainColor3;
-constexpr engine::Color IslandIcon = theme::rgb(0, 121, 107);
-constexpr engine::Color HeroIcon = theme::rgb(191, 54, 12);
-constexpr engine::Color WeaponIcon = theme::rgb(94, 53, 177);
-
-/// The mark's colour on an icon of that colour.
-engine::Color markOn(engine::Color icon) {
-    return icon == BookIcon ? theme::Text : theme::TextOnColor;
-}
 
 /// The book names of the completed-book panels, by book id.
 const char* const BookNames[] = {
@@ -80,13 +71,11 @@ Object* infoLine(Object* panel, const std::string& name, float y, Vec2 size, flo
     return trans;
 }
 
-/// A panel: a round icon with its mark, a title and a message, each line in turn.
-Object* panel(Object* content, const std::string& name, engine::Color colour,
-              const std::string& mark, const std::string& title, const std::string& message) {
+/// A panel: the picture of what was won, a title and a message, each line in turn.
+Object* panel(Object* content, const std::string& name, const std::string& icon,
+              const std::string& title, const std::string& message) {
     Object* p = fill(content, name);
-    Object* icon = infoLine(p, "Icon", 170, {IconSize, IconSize}, 0);
-    shape(icon, colour, Shape::Ellipse);
-    label(fill(icon, "Mark"), mark, theme::FontTitle, markOn(colour));
+    picture(infoLine(p, "Icon", 170, {IconSize, IconSize}, 0), icon);
     label(infoLine(p, "Title", -10, {CardSize.x - 80, 90}, LineDelayStep), title,
           theme::FontHeading, theme::Text);
     auto* text = label(infoLine(p, "Message", -120, {CardSize.x - 120, 120}, 2 * LineDelayStep),
@@ -209,8 +198,8 @@ Window_PassInfo* buildPassInfo(Object* parent) {
     for (size_t id = 0; id < std::size(books); ++id) {
         const std::string name = BookNames[id];
         info->*books[id] =
-            panel(content, "Book" + std::to_string(id), BookIcon, "讚", "恭喜完成全書！",
-                  "你已經學完「" + name + "」的所有課程，真了不起！");
+            panel(content, "Book" + std::to_string(id), "book_" + std::to_string(id),
+                  "恭喜完成全書！", "你已經學完「" + name + "」的所有課程，真了不起！");
     }
 
     engine::Handle<Object> Window_PassInfo::*islands[] = {
@@ -221,34 +210,34 @@ Window_PassInfo* buildPassInfo(Object* parent) {
     for (size_t k = 0; k < std::size(islands); ++k) {
         const size_t id = k + 1;
         const std::string name = id < islandList.size() ? islandList[id].name : "";
-        info->*islands[k] = panel(content, "Island" + std::to_string(id), IslandIcon, "島",
-                                  "新島嶼開放！", "「" + name + "」已經開放，快去冒險吧！");
+        info->*islands[k] =
+            panel(content, "Island" + std::to_string(id), "island_" + std::to_string(id),
+                  "新島嶼開放！", "「" + name + "」已經開放，快去冒險吧！");
     }
 
     struct Unlock {
         engine::Handle<Object> Window_PassInfo::*field;
         const char* name;
-        engine::Color colour;
-        const char* mark;
+        const char* picture;
         const char* title;
         const char* message;
     };
     const Unlock unlocks[] = {
-        {&Window_PassInfo::Hero3_GO, "Hero3", HeroIcon, "兵", "新英雄加入！",
+        {&Window_PassInfo::Hero3_GO, "Hero3", "hero_2", "新英雄加入！",
          "新的英雄加入你的隊伍了，快去看看吧！"},
-        {&Window_PassInfo::Hero4_GO, "Hero4", HeroIcon, "兵", "新英雄加入！",
+        {&Window_PassInfo::Hero4_GO, "Hero4", "hero_3", "新英雄加入！",
          "新的英雄加入你的隊伍了，快去看看吧！"},
-        {&Window_PassInfo::Hero5_GO, "Hero5", HeroIcon, "兵", "新英雄加入！",
+        {&Window_PassInfo::Hero5_GO, "Hero5", "hero_4", "新英雄加入！",
          "新的英雄加入你的隊伍了，快去看看吧！"},
-        {&Window_PassInfo::Weapon3_GO, "Weapon3", WeaponIcon, "器", "新武器解鎖！",
+        {&Window_PassInfo::Weapon3_GO, "Weapon3", "sp_2", "新武器解鎖！",
          "新的武器已經解鎖，快去試試看吧！"},
-        {&Window_PassInfo::Weapon4_GO, "Weapon4", WeaponIcon, "器", "新武器解鎖！",
+        {&Window_PassInfo::Weapon4_GO, "Weapon4", "sp_3", "新武器解鎖！",
          "新的武器已經解鎖，快去試試看吧！"},
-        {&Window_PassInfo::Weapon5_GO, "Weapon5", WeaponIcon, "器", "新武器解鎖！",
+        {&Window_PassInfo::Weapon5_GO, "Weapon5", "sp_4", "新武器解鎖！",
          "新的武器已經解鎖，快去試試看吧！"},
     };
     for (const Unlock& u : unlocks) {
-        info->*u.field = panel(content, u.name, u.colour, u.mark, u.title, u.message);
+        info->*u.field = panel(content, u.name, u.picture, u.title, u.message);
     }
 
     info->closeWindowButton.emplace_back(flatButton(card, "CloseButton", "太棒了！", ActionColour,

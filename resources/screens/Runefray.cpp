@@ -52,7 +52,7 @@ void buildLoadingCover(engine::Object* canvas, UIController& ui) {
     engine::Object* loading = fill(panel, "loadingGO");
     engine::Object* spinner =
         element(loading, "rotateImage", {0.5f, 0.6f}, {0.5f, 0.6f}, SpinnerSize);
-    shape(spinner, theme::Divider, engine::Image::Shape::Ellipse);
+    picture(spinner, "ring", theme::Divider);
     engine::Object* dot =
         element(spinner, "Dot", {0.5f, 1}, {0.5f, 1}, {SpinnerDot, SpinnerDot}, {0, -SpinnerDot});
     shape(dot, theme::MainColor1, engine::Image::Shape::Ellipse);
@@ -63,8 +63,7 @@ void buildLoadingCover(engine::Object* canvas, UIController& ui) {
 
     engine::Object* fail = fill(panel, "loadingFailGO");
     engine::Object* mark = element(fail, "Mark", {0.5f, 0.62f}, {0.5f, 0.62f}, SpinnerSize);
-    shape(mark, theme::Wrong, engine::Image::Shape::Ellipse);
-    label(fill(mark, "Text"), "!", theme::FontTitle, theme::TextOnColor);
+    picture(mark, "warning");
     label(element(fail, "Text", {0.5f, 0.2f}, {0.5f, 0.2f}, SignTextSize), "連線失敗，請稍後再試",
           theme::FontBody, theme::Text);
     script->loadingFailGO = fail;
@@ -86,8 +85,7 @@ void buildStartCover(engine::Object* canvas, UIController& ui) {
     engine::Object* cover = fill(canvas, "StartCover");
     shape(cover, theme::MainColor1);
     engine::Object* mark = element(cover, "Mark", {0.5f, 0.5f}, {0.5f, 0.5f}, StartMarkSize);
-    shape(mark, theme::MainColor3, engine::Image::Shape::Ellipse);
-    label(fill(mark, "Letter"), "Q", theme::FontTitle * 2, theme::MainColor1);
+    picture(mark, "logo");
     ui.SCS = cover->addComponent<StartCoverScript>();
 }
 

@@ -48,15 +48,15 @@ MoneyScript* currencyBar(Object* root) {
     Object* bar = element(root, "MoneyBar", {0, 1}, {1, 1}, {-2 * sideMargin(), CurrencyBarHeight},
                           {0, -topMargin() - CurrencyBarHeight / 2});
     auto* money = bar->addComponent<MoneyScript>();
-    const auto pill = [bar](const std::string& name, float anchorX, engine::Color icon) {
+    const auto pill = [bar](const std::string& name, float anchorX, const std::string& icon) {
         Object* p = element(bar, name, {anchorX, 0.5f}, {anchorX, 0.5f}, {300, 90});
         shape(p, theme::Surface, Shape::RoundedRectangle, 45);
-        shape(element(p, "Icon", {0, 0.5f}, {0, 0.5f}, {60, 60}, {50, 0}), icon, Shape::Ellipse);
+        picture(element(p, "Icon", {0, 0.5f}, {0, 0.5f}, {60, 60}, {50, 0}), icon);
         return label(element(p, "Text", {0, 0}, {1, 1}, {-100, 0}, {40, 0}), "0", theme::FontBody,
                      theme::Text);
     };
-    money->Text_Gold = pill("Gold", 0.25f, theme::MainColor3);
-    money->Text_Diamond.emplace_back(pill("Diamond", 0.75f, theme::MainColor4));
+    money->Text_Gold = pill("Gold", 0.25f, "coin");
+    money->Text_Diamond.emplace_back(pill("Diamond", 0.75f, "diamond"));
     return money;
 }
 

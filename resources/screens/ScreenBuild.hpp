@@ -54,6 +54,17 @@ inline engine::Image* shape(engine::Object* o, engine::Color colour,
     return image;
 }
 
+/// A picture from the package by name over the element, drawn as it is unless tinted; it takes no
+/// taps, so that the control under it does.
+inline engine::Image* picture(engine::Object* o, const std::string& name,
+                              engine::Color tint = screens::theme::White) {
+    auto* image = o->addComponent<engine::Image>();
+    image->picture = name;
+    image->setColor(tint);
+    image->raycastTarget = false;
+    return image;
+}
+
 inline engine::Label* label(engine::Object* o, std::string text, float size, engine::Color colour,
                             engine::HAlign h = engine::HAlign::Center,
                             engine::VAlign v = engine::VAlign::Middle) {

@@ -35,15 +35,16 @@ struct Step {
     const char* title;
     const char* text;
     engine::Color colour;
-    const char* mark;
+    const char* picture;
 };
 
 constexpr Step Steps[] = {
     {"1 先看單字", "聽聽每個單字的發音，也可以打開「自動播放」一個一個聽。", theme::MainColor1,
-     "聽"},
+     "step_listen"},
     {"2 開始測驗", "選出正確的意思、聽音選義、拼出缺少的字母。答錯三次就要重來喔！",
-     theme::MainColor2, "選"},
-    {"3 複習完成", "看看答錯的單字，按下「完成」就能拿到星星和金幣！", theme::MainColor3, "讚"},
+     theme::MainColor2, "step_quiz"},
+    {"3 複習完成", "看看答錯的單字，按下「完成」就能拿到星星和金幣！", theme::MainColor3,
+     "step_pass"},
 };
 
 void buildPage(Object* content, int k, float left, float right) {
@@ -52,7 +53,8 @@ void buildPage(Object* content, int k, float left, float right) {
     Object* picture = element(page, "Picture", {0.5f, 1}, {0.5f, 1}, PictureSize,
                               {0, -PictureSize.y / 2 - theme::Padding});
     shape(picture, step.colour, Shape::RoundedRectangle);
-    label(fill(picture, "Mark"), step.mark, theme::FontTitle * 2, theme::TextOnColor);
+    screen_build::picture(element(picture, "Mark", {0.5f, 0.5f}, {0.5f, 0.5f}, PictureSize * 0.6f),
+                          step.picture);
     label(element(page, "Title", {0, 0}, {1, 0}, {-4 * theme::Padding, 100}, {0, 300}), step.title,
           theme::FontHeading, theme::Text);
     auto* text = label(element(page, "Text", {0, 0}, {1, 0}, {-6 * theme::Padding, 200}, {0, 140}),

@@ -48,9 +48,7 @@ Button_Sound* speaker(Object* parent, const std::string& name, Vec2 anchor, Vec2
     sound->btn = button;
 
     Object* icon = square(o, "Icon", {0.5f, 0.5f}, {0, 0}, side * kIconShare);
-    sound->iconImage =
-        shape(icon, theme::MainColor1, Shape::RoundedRectangle, theme::CornerRadiusSmall / 2);
-    sound->iconImage->raycastTarget = false;
+    sound->iconImage = picture(icon, "speaker_0", theme::MainColor1);
     sound->sp0 = "speaker_0";
     sound->sp1 = "speaker_1";
     sound->sp2 = "speaker_2";
@@ -80,9 +78,9 @@ Check_Multiple_Script* mark(Object* parent, const std::string& name, Vec2 anchor
 
     const float star = side * kStarShare;
     Object* empty = square(o, "Star_None", {0.5f, 0.5f}, {0, 0}, star);
-    label(empty, "☆", star, GameManager::isDarkMode ? theme::DarkText : theme::Text);
+    picture(empty, "star_outline", GameManager::isDarkMode ? theme::DarkText : theme::White);
     Object* full = square(o, "Star_Marked", {0.5f, 0.5f}, {0, 0}, star);
-    label(full, "★", star, theme::TextOnColor);
+    picture(full, "mark_star");
     full->setActive(false);
     script->Stars = {empty, full};
 

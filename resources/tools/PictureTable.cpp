@@ -98,6 +98,9 @@ const std::vector<Recipe>& recipes() {
          .glyphs = {{.text = "✔", .size = 0.52f, .silhouette = White}},
          .backing = Backing::Disc,
          .backingColour = DeepGreen},
+        {.name = "mark_star",
+         .shows = "a marked word: a white star",
+         .glyphs = {{.text = "⭐", .silhouette = White}}},
         {.name = "detail",
          .shows = "a magnifying glass on violet",
          .glyphs = {{.text = "🔍", .size = 0.6f}},
@@ -128,7 +131,6 @@ const std::vector<Recipe>& recipes() {
 
         // The learning steps.
         {.name = "step_listen", .shows = "an ear: listen", .glyphs = {{.text = "👂"}}},
-        {.name = "step_read", .shows = "an open book: read", .glyphs = {{.text = "📖"}}},
         {.name = "step_quiz", .shows = "a pencil: answer", .glyphs = {{.text = "✏"}}},
         {.name = "step_pass", .shows = "a medal: pass", .glyphs = {{.text = "🏅"}}},
 
@@ -193,6 +195,12 @@ const std::vector<Recipe>& recipes() {
          .glyphs = {{.text = "🎓", .size = 0.62f}},
          .backing = Backing::Disc,
          .backingColour = Lilac},
+
+        {.name = "book_12",
+         .shows = "the overseas test book: a globe",
+         .glyphs = {{.text = "🌏", .size = 0.62f}},
+         .backing = Backing::Disc,
+         .backingColour = Sky},
 
         // The eight islands, by island id.
         {.name = "island_0",
