@@ -109,7 +109,8 @@ void ShortNotice::restart(const std::string& text) {
     label_->setText(text);
     elapsed_ = 0;
     group_->alpha = 0;
-    findRoom();
+    gap_ = BottomGap;
+    keepClearOfControls();
 }
 
 const std::string& ShortNotice::text() const {
@@ -134,27 +135,33 @@ void ShortNotice::layOut() {
     pill_->setAnchoredPosition({(safe.x + safe.width / 2) / scale, safe.y / scale + gap_});
 }
 
-void ShortNotice::findRoom() {
-    // Shown over a button, the notice would hide it while the learner may want to tap it: take
-    // the lowest place from the usual one upwards that covers no live control.
-    gap_ = BottomGap;
+void ShortNotice::keepClearOfControls() {
+    // Shown over a button, the notice would hide it while the learner may want to tap it. It
+    // stays where it is while that place is clear (controls slide in after it appears), and
+    // otherwise takes the lowest clear place from the usual one upwards.
     layOut();
     const float scale = canvas_->scaleFactor();
     const engine::ScreenRect safe = engine::Platform::safeArea();
     const auto controls = liveControls(object());
     const float width = pill_->rect().width * scale;
     const float height = pill_->rect().height * scale;
-    for (float gap = BottomGap; (safe.y + gap * scale + height) <= safe.y + safe.height;
-         gap += SearchStep) {
+    const auto isClear = [&](float gap) {
         const engine::Rect place{safe.x + (safe.width - width) / 2, safe.y + gap * scale, width,
                                  height};
-        if (std::none_of(controls.begin(), controls.end(),
-                         [&](const engine::Rect& c) { return overlaps(place, c); })) {
+        return std::none_of(controls.begin(), controls.end(),
+                            [&](const engine::Rect& c) { return overlaps(place, c); });
+    };
+    if (isClear(gap_)) {
+        return;
+    }
+    for (float gap = BottomGap; safe.y + gap * scale + height <= safe.y + safe.height;
+         gap += SearchStep) {
+        if (isClear(gap)) {
             gap_ = gap;
-            break;
+            layOut();
+            return;
         }
     }
-    layOut();
 }
 
 void ShortNotice::update() {
@@ -172,7 +179,7 @@ void ShortNotice::update() {
         alpha = 1 - (elapsed_ - fadeOutStart) / FadeOutSeconds;
     }
     group_->alpha = static_cast<float>(alpha);
-    layOut();
+    keepClearOfControls();
 }
 
 void ShortNotice::onDestroy() {

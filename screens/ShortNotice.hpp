@@ -43,8 +43,8 @@ private:
     void restart(const std::string& text);
     /// Keeps the pill inside the safe area of the current window and sized to its text.
     void layOut();
-    /// Places the notice where it covers no control the learner can tap.
-    void findRoom();
+    /// Keeps the notice where it covers no control the learner can tap, where there is room.
+    void keepClearOfControls();
 
     static inline engine::Handle<ShortNotice> current_;
 

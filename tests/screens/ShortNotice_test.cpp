@@ -124,8 +124,16 @@ TEST_P(ShortNoticeTest, MovesUpClearOfTheButtonsWhereItWouldUsuallyStand) {
     }
     app.step();
 
+    // The answers slide in from below the window once the notice is up.
+    for (engine::Object* button : buttons) {
+        engine::RectTransform::of(*button).setAnchoredPosition({0, -1000});
+    }
     ShortNotice::show(kText);
-    app.advance(0.5);
+    app.advance(0.1);
+    for (engine::Object* button : buttons) {
+        engine::RectTransform::of(*button).setAnchoredPosition({0, 0});
+    }
+    app.advance(0.4);
     const engine::Rect notice = engine::RectTransform::of(*pill()).worldRect();
     for (engine::Object* button : buttons) {
         const engine::Rect b = engine::RectTransform::of(*button).worldRect();
