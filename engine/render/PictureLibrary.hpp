@@ -23,6 +23,9 @@ public:
     /// The picture's texture, loaded on first use; null when there is no such picture, which is
     /// logged the first time only.
     SDL_Texture* texture(const std::string& name);
+    /// The picture as a white silhouette (its transparency kept), made on first use; drawn over
+    /// the picture it whitens it.
+    SDL_Texture* silhouette(const std::string& name);
     /// Forgets every texture and every miss, so that the next use reads the files again.
     void clear();
 
@@ -36,10 +39,11 @@ private:
     };
     using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
-    TexturePtr load(const std::string& name) const;
+    TexturePtr load(const std::string& name, bool white) const;
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, TexturePtr> textures_;  // null for a picture that is missing
+    std::unordered_map<std::string, TexturePtr> silhouettes_;
 };
 
 }  // namespace engine

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "engine/Log.hpp"
+#include "engine/text/TextLayout.hpp"
 
 namespace engine {
 namespace {
@@ -67,11 +69,30 @@ void addPoint(std::vector<Vec2>& outline, Vec2 p) {
     }
 }
 
+// Corners within this of each other's coordinates make an upright quad.
+constexpr float kUpright = 0.001f;
+
+// The quad as an upright rectangle in SDL's coordinates (y down from the top of a surface of the
+// height), when it is one: not turned, nor skewed.
+std::optional<SDL_FRect> uprightRect(const Quad& quad, float surfaceHeight) {
+    const Vec2* c = quad.corners;
+    const bool sidesUpright =
+        std::abs(c[0].x - c[1].x) < kUpright && std::abs(c[2].x - c[3].x) < kUpright &&
+        std::abs(c[1].y - c[2].y) < kUpright && std::abs(c[0].y - c[3].y) < kUpright;
+    if (!sidesUpright) {
+        return std::nullopt;
+    }
+    const float left = std::min(c[0].x, c[3].x);
+    const float right = std::max(c[0].x, c[3].x);
+    const float bottom = std::min(c[0].y, c[1].y);
+    const float top = std::max(c[0].y, c[1].y);
+    return SDL_FRect{left, surfaceHeight - top, right - left, top - bottom};
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer)
     : renderer_(renderer), pictures_(renderer), text_(renderer, glyphs_) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     readOutputSize();
 }
 
@@ -116,11 +137,25 @@ SDL_FPoint SdlPainter::toSdlPoint(Vec2 point) const {
 }
 
 void SdlPainter::drawTriangles(SDL_Texture* texture) {
+    // Geometry blends by the renderer's draw mode, which the rectangle fills change.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
 }
 
+void SdlPainter::fillRects(const SDL_FRect* rects, int count, Color color) {
+    const SDL_Color c = toSdlColor(color);
+    // An opaque fill replaces what is under it: blending would only cost.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectsF(renderer_, rects, count);
+}
+
 void SdlPainter::fillQuad(const Quad& quad, Color color) {
+    if (const auto rect = uprightRect(quad, static_cast<float>(height_))) {
+        fillRects(&*rect, 1, color);
+        return;
+    }
     const SDL_Color c = toSdlColor(color);
     vertices_.clear();
     for (const Vec2& corner : quad.corners) {
@@ -130,21 +165,38 @@ void SdlPainter::fillQuad(const Quad& quad, Color color) {
     drawTriangles(nullptr);
 }
 
-bool SdlPainter::drawPicture(const std::string& name, const Quad& quad, Color tint) {
-    SDL_Texture* texture = pictures_.texture(name);
-    if (texture == nullptr) {
-        return false;
-    }
-    const SDL_Color c = toSdlColor(tint);
+void SdlPainter::texturedQuad(SDL_Texture* texture, const Quad& quad, SDL_Color color) {
     // Texture coordinates run down from the picture's top, screen coordinates up from its bottom.
     constexpr SDL_FPoint kTexCoords[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     vertices_.clear();
     for (int i = 0; i < 4; ++i) {
-        vertices_.push_back({toSdlPoint(quad.corners[i]), c, kTexCoords[i]});
+        vertices_.push_back({toSdlPoint(quad.corners[i]), color, kTexCoords[i]});
     }
     indices_.assign({0, 1, 2, 0, 2, 3});
     drawTriangles(texture);
+}
+
+bool SdlPainter::drawPicture(const std::string& name, const Quad& quad, Color tint, float whiten) {
+    SDL_Texture* texture = pictures_.texture(name);
+    if (texture == nullptr) {
+        return false;
+    }
+    whiten = std::clamp(whiten, 0.0f, 1.0f);
+    if (whiten < 1) {
+        texturedQuad(texture, quad, toSdlColor(tint));
+    }
+    SDL_Texture* white = whiten > 0 ? pictures_.silhouette(name) : nullptr;
+    if (white != nullptr) {
+        // The silhouette over the picture at the whitening's strength, within the tint's alpha.
+        texturedQuad(white, quad, toSdlColor({1, 1, 1, tint.a * whiten}));
+    }
     return true;
+}
+
+void SdlPainter::drawText(const TextLayout& layout, const PaintParams& params) {
+    PaintParams flipped = params;
+    flipped.origin.y = static_cast<float>(height_) - params.origin.y;
+    text_.paint(layout, flipped);
 }
 
 void SdlPainter::fillRoundedQuad(const Quad& quad, float radius, Color color) {
@@ -154,6 +206,16 @@ void SdlPainter::fillRoundedQuad(const Quad& quad, float radius, Color color) {
     radius = std::min({radius, width / 2, height / 2});
     if (radius < kFeather || width <= 0 || height <= 0) {
         fillQuad(quad, color);
+        return;
+    }
+    if (const auto box = uprightRect(quad, static_cast<float>(height_))) {
+        // The straight parts as three rectangles, the corners as soft quarter discs.
+        const SDL_FRect parts[3] = {
+            {box->x + radius, box->y, box->w - 2 * radius, box->h},
+            {box->x, box->y + radius, radius, box->h - 2 * radius},
+            {box->x + box->w - radius, box->y + radius, radius, box->h - 2 * radius}};
+        fillRects(parts, 3, color);
+        fillCorners(*box, radius, color);
         return;
     }
     // Corner centres in the quad's own pixels, anticlockwise from the top right.
@@ -210,6 +272,87 @@ void SdlPainter::fillRadial(const Quad& quad, float fraction, Color color) {
         if (i > 0) {
             indices_.insert(indices_.end(), {0, i, i + 1});
         }
+    }
+    drawTriangles(nullptr);
+}
+
+void SdlPainter::fillCorners(const SDL_FRect& box, float radius, Color color) {
+    const SDL_Color solid = toSdlColor(color);
+    SDL_Color clear = solid;
+    clear.a = 0;
+    // Centres in SDL's coordinates, each with the angle its quarter starts at (y down, so the
+    // angles turn clockwise on the screen).
+    const SDL_FPoint centres[4] = {{box.x + box.w - radius, box.y + radius},
+                                   {box.x + radius, box.y + radius},
+                                   {box.x + radius, box.y + box.h - radius},
+                                   {box.x + box.w - radius, box.y + box.h - radius}};
+    const float starts[4] = {-kTurn / 4, -kTurn / 2, kTurn / 4, 0};
+    const int segments = segmentsFor(radius, kTurn / 4);
+    const float inner = std::max(0.0f, radius - kFeather);
+    const float outer = radius + kFeather;
+    vertices_.clear();
+    indices_.clear();
+    for (int corner = 0; corner < 4; ++corner) {
+        const SDL_FPoint c = centres[corner];
+        const int centre = static_cast<int>(vertices_.size());
+        vertices_.push_back({c, solid, {0, 0}});
+        for (int i = 0; i <= segments; ++i) {
+            const float angle =
+                starts[corner] + kTurn / 4 * static_cast<float>(i) / static_cast<float>(segments);
+            const float dx = std::cos(angle), dy = std::sin(angle);
+            vertices_.push_back({{c.x + dx * inner, c.y + dy * inner}, solid, {0, 0}});
+            vertices_.push_back({{c.x + dx * outer, c.y + dy * outer}, clear, {0, 0}});
+            if (i > 0) {
+                const int a = centre + 2 * i - 1;  // the inner point before this one
+                const int b = a + 2;
+                indices_.insert(indices_.end(), {centre, a, b, a, a + 1, b + 1, a, b + 1, b});
+            }
+        }
+    }
+    drawTriangles(nullptr);
+}
+
+void SdlPainter::fillOutsideEllipse(const Quad& quad, Color color) {
+    const QuadMap map{quad};
+    const Vec2 centre = map.at(0.5f, 0.5f);
+    const float smallest = std::min(map.width(), map.height()) / 2;
+    if (smallest <= kFeather) {
+        // Closed to less than a pixel: the cover is whole.
+        const SDL_FRect all{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+        fillRects(&all, 1, color);
+        return;
+    }
+    // The ring runs out to the ellipse grown about its centre until it holds the whole surface:
+    // it holds the circle of its smallest radius, which must reach the farthest corner, with
+    // room for the chords that stand for it.
+    float farthest = 0;
+    for (Vec2 corner :
+         {Vec2{0, 0}, Vec2{static_cast<float>(width_), 0}, Vec2{0, static_cast<float>(height_)},
+          Vec2{static_cast<float>(width_), static_cast<float>(height_)}}) {
+        farthest = std::max(farthest, length(corner - centre));
+    }
+    constexpr int kLeastSegments = 32;
+    const int segments =
+        std::max(kLeastSegments, segmentsFor(std::max(map.width(), map.height()) / 2, kTurn));
+    const float grow = std::max(1.0f, farthest / smallest) * 1.1f + 1;
+    const SDL_Color solid = toSdlColor(color);
+    SDL_Color clear = solid;
+    clear.a = 0;
+    vertices_.clear();
+    indices_.clear();
+    for (int i = 0; i < segments; ++i) {
+        const float angle = kTurn * static_cast<float>(i) / static_cast<float>(segments);
+        const Vec2 p = map.at(0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::sin(angle));
+        const Vec2 out = p - centre;
+        const float len = length(out);
+        const Vec2 unit = len > 0 ? out * (1 / len) : Vec2{};
+        vertices_.push_back({toSdlPoint(p - unit * kFeather), clear, {0, 0}});
+        vertices_.push_back({toSdlPoint(p + unit * kFeather), solid, {0, 0}});
+        vertices_.push_back({toSdlPoint(centre + out * grow), solid, {0, 0}});
+        const int a = 3 * i;
+        const int b = 3 * ((i + 1) % segments);
+        indices_.insert(indices_.end(),
+                        {a, a + 1, b + 1, a, b + 1, b, a + 1, a + 2, b + 2, a + 1, b + 2, b + 1});
     }
     drawTriangles(nullptr);
 }

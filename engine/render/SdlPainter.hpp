@@ -1,6 +1,8 @@
 #pragma once
-// The Painter of the real window and of offscreen surfaces: shapes as triangles through an
-// SDL_Renderer, pictures from a PictureLibrary, masks as a stack of clip rectangles.
+// The Painter of the real window and of offscreen surfaces, through an SDL_Renderer: upright
+// rectangles as rectangle fills (without blending when opaque), other shapes as triangles with a
+// soft edge, pictures from a PictureLibrary, text in batches from a glyph atlas, masks as a
+// stack of clip rectangles.
 
 #include <filesystem>
 #include <memory>
@@ -29,15 +31,15 @@ public:
     bool screenshot(const std::filesystem::path& path);
 
     PictureLibrary& pictures() { return pictures_; }
-    SDL_Renderer* sdlRenderer() override { return renderer_; }
-    TextPainter* textPainter() override { return &text_; }
 
     Vec2 size() const override;
     void fillQuad(const Quad& quad, Color color) override;
     void fillRoundedQuad(const Quad& quad, float radius, Color color) override;
     void fillEllipse(const Quad& quad, Color color) override;
+    void fillOutsideEllipse(const Quad& quad, Color color) override;
     void fillRadial(const Quad& quad, float fraction, Color color) override;
-    bool drawPicture(const std::string& name, const Quad& quad, Color tint) override;
+    bool drawPicture(const std::string& name, const Quad& quad, Color tint, float whiten) override;
+    void drawText(const TextLayout& layout, const PaintParams& params) override;
     void pushClip(float x, float y, float width, float height) override;
     void popClip() override;
 
@@ -46,7 +48,11 @@ private:
     void readOutputSize();
     /// Fills the convex outline (screen pixels, in order) with a soft edge a pixel wide.
     void fillConvex(Vec2 centre, Color color);
+    /// The soft rounded corners of an upright rounded rectangle whose straight parts are filled.
+    void fillCorners(const SDL_FRect& box, float radius, Color color);
+    void fillRects(const SDL_FRect* rects, int count, Color color);
     void drawTriangles(SDL_Texture* texture);
+    void texturedQuad(SDL_Texture* texture, const Quad& quad, SDL_Color color);
 
     SDL_Renderer* renderer_;
     PictureLibrary pictures_;

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <string>
-
-#include "engine/Log.hpp"
 
 namespace engine {
 namespace {
 
 Uint8 channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
+
+SDL_Color toSdlColor(Color c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
 /// Maps a point of the layout to the renderer: scaled, then turned about the origin.
@@ -36,13 +37,7 @@ private:
 }  // namespace
 
 TextPainter::TextPainter(SDL_Renderer* renderer, GlyphCache& glyphs)
-    : renderer_(renderer), glyphs_(glyphs) {}
-
-TextPainter::~TextPainter() {
-    for (auto& [key, texture] : textures_) {
-        SDL_DestroyTexture(texture);
-    }
-}
+    : renderer_(renderer), glyphs_(glyphs), atlas_(renderer) {}
 
 Color TextPainter::resolve(const std::optional<Color>& tagColor,
                            const std::optional<float>& tagAlpha, Color labelColor) {
@@ -51,8 +46,27 @@ Color TextPainter::resolve(const std::optional<Color>& tagColor,
     return color;
 }
 
+TextPainter::Batch& TextPainter::batchFor(int page) {
+    if (batches_.size() <= static_cast<size_t>(page)) {
+        batches_.resize(page + 1);
+    }
+    return batches_[page];
+}
+
+void TextPainter::addQuad(Batch& batch, const SDL_FPoint (&corners)[4], SDL_FPoint uvMin,
+                          SDL_FPoint uvMax, SDL_Color color) {
+    const int first = static_cast<int>(batch.vertices.size());
+    const SDL_FPoint uvs[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
+    for (int i = 0; i < 4; ++i) {
+        batch.vertices.push_back({corners[i], color, uvs[i]});
+    }
+    batch.indices.insert(batch.indices.end(),
+                         {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
 void TextPainter::paint(const TextLayout& layout, const PaintParams& params) {
     const Placement place(params);
+    int firstPage = -1;
     for (const auto& glyph : layout.glyphs()) {
         const GlyphCache::Glyph& rendered = glyphs_.get(*glyph.font, glyph.codepoint);
         if (rendered.surface == nullptr) {
@@ -63,25 +77,19 @@ void TextPainter::paint(const TextLayout& layout, const PaintParams& params) {
         if (color.a <= 0) {
             continue;
         }
-        SDL_Texture* texture = textureFor({glyph.font, glyph.codepoint}, rendered.surface);
-        if (texture == nullptr) {
+        const GlyphAtlas::Slot* slot =
+            atlas_.slot({glyph.font, glyph.codepoint}, *rendered.surface);
+        if (slot == nullptr) {
             continue;
         }
-        SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
-        SDL_SetTextureAlphaMod(texture, channel(color.a));
-        // The rectangle is placed unturned at its scaled spot, then SDL turns it about the
-        // origin, given relative to the rectangle.
-        const float left = params.origin.x + (glyph.x + rendered.left) * params.scale.x;
-        const float top = params.origin.y + (glyph.baseline + rendered.top) * params.scale.y;
-        const SDL_FRect target{left, top, rendered.surface->w * params.scale.x,
-                               rendered.surface->h * params.scale.y};
-        if (params.rotation == 0) {
-            SDL_RenderCopyF(renderer_, texture, nullptr, &target);
-        } else {
-            const SDL_FPoint pivot{params.origin.x - left, params.origin.y - top};
-            SDL_RenderCopyExF(renderer_, texture, nullptr, &target, params.rotation, &pivot,
-                              SDL_FLIP_NONE);
-        }
+        firstPage = firstPage < 0 ? slot->page : firstPage;
+        const float left = glyph.x + static_cast<float>(rendered.left);
+        const float top = glyph.baseline + static_cast<float>(rendered.top);
+        const float right = left + static_cast<float>(rendered.surface->w);
+        const float bottom = top + static_cast<float>(rendered.surface->h);
+        const SDL_FPoint corners[4] = {place(left, top), place(right, top), place(right, bottom),
+                                       place(left, bottom)};
+        addQuad(batchFor(slot->page), corners, slot->min, slot->max, toSdlColor(color));
     }
     for (const auto& line : layout.underlines()) {
         Color color = resolve(line.color, line.alpha, params.color);
@@ -89,40 +97,28 @@ void TextPainter::paint(const TextLayout& layout, const PaintParams& params) {
         if (color.a <= 0) {
             continue;
         }
+        if (firstPage < 0) {
+            firstPage = atlas_.anyPage();
+        }
         const float bottom = line.y + line.thickness;
         const SDL_FPoint corners[4] = {place(line.left, line.y), place(line.right, line.y),
                                        place(line.right, bottom), place(line.left, bottom)};
-        fillQuad(corners, color);
-    }
-}
-
-SDL_Texture* TextPainter::textureFor(const GlyphKey& key, SDL_Surface* surface) {
-    auto [it, added] = textures_.try_emplace(key, nullptr);
-    if (added) {
-        it->second = SDL_CreateTextureFromSurface(renderer_, surface);
-        if (it->second == nullptr) {
-            Log::error(std::string("text: cannot make a glyph texture: ") + SDL_GetError());
-            textures_.erase(it);
-            return nullptr;
+        if (firstPage >= 0) {
+            addQuad(batchFor(firstPage), corners, atlas_.white(), atlas_.white(),
+                    toSdlColor(color));
         }
-        SDL_SetTextureBlendMode(it->second, SDL_BLENDMODE_BLEND);
     }
-    return it->second;
-}
-
-void TextPainter::fillQuad(const SDL_FPoint (&corners)[4], Color color) {
-    const SDL_Color vertexColor{channel(color.r), channel(color.g), channel(color.b),
-                                channel(color.a)};
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) {
-        vertices[i] = {corners[i], vertexColor, {0, 0}};
+    for (size_t page = 0; page < batches_.size(); ++page) {
+        Batch& batch = batches_[page];
+        if (batch.indices.empty()) {
+            continue;
+        }
+        SDL_RenderGeometry(renderer_, atlas_.page(static_cast<int>(page)), batch.vertices.data(),
+                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                           static_cast<int>(batch.indices.size()));
+        batch.vertices.clear();
+        batch.indices.clear();
     }
-    const int indices[6] = {0, 1, 2, 2, 3, 0};
-    SDL_BlendMode previous = SDL_BLENDMODE_NONE;
-    SDL_GetRenderDrawBlendMode(renderer_, &previous);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, nullptr, vertices, 4, indices, 6);
-    SDL_SetRenderDrawBlendMode(renderer_, previous);
 }
 
 }  // namespace engine

@@ -43,7 +43,7 @@ void Image::draw(Painter& painter, float groupAlpha) {
         painter.fillRadial(quad, fillAmount_, tint);
         return;
     }
-    if (!picture.empty() && painter.drawPicture(picture, quad, tint)) {
+    if (!picture.empty() && painter.drawPicture(picture, quad, tint, 0)) {
         return;
     }
     const float scale = object().lossyScale().x;
@@ -56,6 +56,9 @@ void Image::draw(Painter& painter, float groupAlpha) {
             break;
         case Shape::Ellipse:
             painter.fillEllipse(quad, tint);
+            break;
+        case Shape::OutsideEllipse:
+            painter.fillOutsideEllipse(quad, tint);
             break;
     }
 }

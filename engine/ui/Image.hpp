@@ -1,5 +1,6 @@
 #pragma once
-// A filled rectangle, rounded rectangle, ellipse or picture, with an optional fill amount.
+// A filled rectangle, rounded rectangle, ellipse or picture, with an optional fill amount; or a
+// cover over the whole screen but the ellipse in its rectangle (a round mask's).
 
 #include <string>
 
@@ -9,7 +10,7 @@ namespace engine {
 
 class Image : public Graphic {
 public:
-    enum class Shape { Rectangle, RoundedRectangle, Ellipse };
+    enum class Shape { Rectangle, RoundedRectangle, Ellipse, OutsideEllipse };
     enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
     /// A picture by resource name; empty draws the shape in the colour.

@@ -6,7 +6,6 @@
 #include "engine/render/Painter.hpp"
 #include "engine/text/FontLibrary.hpp"
 #include "engine/text/RichText.hpp"
-#include "engine/text/TextPainter.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace engine {
@@ -77,8 +76,8 @@ const TextLayout& Label::layout() {
         if (autoSize_ && fontSize_ > 0) {
             options.minScale = std::min(1.0f, minimumSize_ / fontSize_);
         }
-        layout_ = TextLayout::build(RichText::parse(text_, style, escapeTags_), FontLibrary::shared(),
-                                    options);
+        layout_ = TextLayout::build(RichText::parse(text_, style, escapeTags_),
+                                    FontLibrary::shared(), options);
         laidOutWidth_ = r.width;
         laidOutHeight_ = r.height;
     }
@@ -92,15 +91,17 @@ Vec2 Label::preferredSize() {
     LayoutOptions options;
     options.width = wrap_ ? rectTransform().rect().width : 0;
     options.wrap = wrap_;
-    return TextLayout::build(RichText::parse(text_, style, escapeTags_), FontLibrary::shared(), options)
+    return TextLayout::build(RichText::parse(text_, style, escapeTags_), FontLibrary::shared(),
+                             options)
         .size();
 }
 
-float Label::renderedFontSize() { return fontSize_ * layout().scale(); }
+float Label::renderedFontSize() {
+    return fontSize_ * layout().scale();
+}
 
 void Label::draw(Painter& painter, float groupAlpha) {
-    TextPainter* text = painter.textPainter();
-    if (text == nullptr || text_.empty() || color_.a * groupAlpha <= 0) {
+    if (text_.empty() || color_.a * groupAlpha <= 0) {
         return;
     }
     const TextLayout& laidOut = layout();
@@ -108,12 +109,12 @@ void Label::draw(Painter& painter, float groupAlpha) {
     const Vec3 topLeft = object().transformPoint({r.x, r.yMax(), 0});
     const Vec3 scale = object().lossyScale();
     PaintParams params;
-    params.origin = {topLeft.x, painter.size().y - topLeft.y};
+    params.origin = {topLeft.x, topLeft.y};
     params.scale = {std::abs(scale.x), std::abs(scale.y)};
     params.rotation = -worldRotation(object());
     params.color = color_;
     params.opacity = groupAlpha;
-    text->paint(laidOut, params);
+    painter.drawText(laidOut, params);
 }
 
 }  // namespace engine

@@ -39,7 +39,7 @@ void SpriteRenderer::draw(Painter& painter, const WorldCamera& camera) const {
     if (picture_.empty()) {
         painter.fillQuad(quad, drawnColor());
     } else {
-        painter.drawPicture(picture_, quad, drawnColor());
+        painter.drawPicture(picture_, quad, color_, std::clamp(material_.flash, 0.0f, 1.0f));
     }
 }
 

@@ -34,7 +34,8 @@ public:
     void setMaterial(SpriteMaterial material) { material_ = std::move(material); }
     float flashAmount() const { return material_.flash; }
     void setFlashAmount(float amount) { material_.flash = amount; }
-    /// The tint drawn: the colour blended towards white by the flash, alpha kept.
+    /// The colour a sprite without a picture is drawn in: its colour blended towards white by
+    /// the flash, alpha kept. A picture is tinted with the colour and whitened by the flash.
     Color drawnColor() const;
 
     /// Size in the object's units (world units under an unscaled parent), and the point of it

@@ -32,6 +32,7 @@ public:
         std::string what;  // the picture's name, or "quad" / "ellipse"
         Quad quad;
         Color color;
+        float whiten = 0;
     };
     std::vector<Call> calls;
 
@@ -56,9 +57,15 @@ public:
     void fillRadial(const Quad& quad, float, Color color) override {
         calls.push_back({"radial", quad, color});
     }
-    bool drawPicture(const std::string& name, const Quad& quad, Color tint) override {
-        calls.push_back({name, quad, tint});
+    void fillOutsideEllipse(const Quad& quad, Color color) override {
+        calls.push_back({"outside ellipse", quad, color});
+    }
+    bool drawPicture(const std::string& name, const Quad& quad, Color tint, float whiten) override {
+        calls.push_back({name, quad, tint, whiten});
         return true;
+    }
+    void drawText(const engine::TextLayout&, const engine::PaintParams& params) override {
+        calls.push_back({"text", {}, params.color});
     }
     void pushClip(float, float, float, float) override {}
     void popClip() override {}
