@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/Notifications.hpp"
 #include "engine/Platform.hpp"
@@ -15,6 +18,7 @@
 #include "engine/Time.hpp"
 #include "engine/World.hpp"
 #include "engine/audio/AudioService.hpp"
+#include "engine/render/FrameSignature.hpp"
 #include "engine/render/SceneDrawing.hpp"
 #include "engine/render/SdlPainter.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -100,6 +104,8 @@ public:
     }
     int pixelWidth() const { return pixelWidth_; }
     int pixelHeight() const { return pixelHeight_; }
+    /// Whether the window asked to be drawn again since the last call (shown, uncovered).
+    bool takeRedrawRequest() { return std::exchange(redrawAsked_, false); }
 
     void handle(const SDL_Event& event) {
         switch (event.type) {
@@ -199,6 +205,12 @@ private:
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 measure();
+                redrawAsked_ = true;
+                break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESTORED:
+                redrawAsked_ = true;
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 if (!paused_) {
@@ -251,6 +263,7 @@ private:
     int windowWidth_ = 0, windowHeight_ = 0;
     int pixelWidth_ = 0, pixelHeight_ = 0;
     bool paused_ = false;
+    bool redrawAsked_ = true;
     std::map<SDL_FingerID, int> fingers_;  // SDL's finger to the pointer id it was given
     Handle<InputField> typingInto_;
 };
@@ -312,6 +325,7 @@ int WindowLoop::run(long frames) {
         World& world = World::instance();
         double frameStart = secondsNow() - 1.0 / Time::targetFrameRate();
         double deadline = secondsNow();
+        std::optional<std::uint64_t> shown;  // the signature of what the window shows
         for (long i = 0; (frames < 0 || i < frames) && !world.quitRequested(); ++i) {
             input.measure();
             SDL_Event event;
@@ -328,19 +342,29 @@ int WindowLoop::run(long frames) {
             frameStart = now;
             input.followFocusedField();
 
-            painter.beginFrame(kScreenBackground);
-            drawScene(painter);
+            // Drawing and presenting cost far more than a frame of the game: skip them while
+            // the frame would draw what is already on the screen.
+            FrameSignature signature(
+                {static_cast<float>(input.pixelWidth()), static_cast<float>(input.pixelHeight())});
+            drawScene(signature);
             const bool last = (frames >= 0 && i + 1 == frames) || world.quitRequested();
-            if (last && screenshot && !painter.screenshot(*screenshot)) {
-                exitCode = 1;
+            if (input.takeRedrawRequest() || !shown || *shown != signature.value() || last) {
+                painter.beginFrame(kScreenBackground);
+                drawScene(painter);
+                if (last && screenshot && !painter.screenshot(*screenshot)) {
+                    exitCode = 1;
+                }
+                SDL_RenderPresent(renderer);
+                shown = signature.value();
             }
-            SDL_RenderPresent(renderer);
 
-            // Absolute deadlines, so that the rounding of each wait does not add up.
+            // Absolute deadlines, so that the rounding of each wait does not add up. Events that
+            // come while waiting are taken at once, as the next frame's input.
             deadline = std::max(deadline + 1.0 / Time::targetFrameRate(), secondsNow());
-            const double wait = deadline - secondsNow();
-            if (wait > 0) {
-                SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+            for (double wait = deadline - secondsNow(); wait > 0; wait = deadline - secondsNow()) {
+                if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000.0))) != 0) {
+                    input.handle(event);
+                }
             }
         }
         world.applicationQuit();

@@ -31,10 +31,11 @@ namespace {
 
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 1170;
-// The logo layer is gone 4.75 s in; the loop is paced at 60 frames a second, so 6 s of frames.
-constexpr long kTitleFrames = 360;
-// The fade to black, the main screen, the hub and the start cover fading away.
-constexpr long kHubFrames = 300;
+// The logo layer is gone 4.75 s in; the loop keeps the title screen's 120 frames a second (a
+// frame that changes nothing is not presented, so no display's refresh holds it back): 6 s.
+constexpr long kTitleFrames = 720;
+// The fade to black, the main screen, the hub and the start cover fading away: 5 s.
+constexpr long kHubFrames = 600;
 
 using namespace e2e_testing;
 using testing_support::onPath;
