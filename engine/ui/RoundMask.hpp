@@ -4,7 +4,8 @@
 //
 // Taps are tested against the ellipse itself. The painter clips only to rectangles, so drawing is
 // clipped to the ellipse's bounding rectangle: what the children draw in the corners outside the
-// ellipse but inside that rectangle still shows.
+// ellipse but inside that rectangle still shows. The cover a transition shows around the opening
+// is the mask object's own image, drawn as Image::Shape::OutsideEllipse.
 
 #include "engine/ui/Mask.hpp"
 

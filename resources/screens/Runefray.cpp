@@ -125,7 +125,7 @@ void register_Runefray() {
         engine::Object* mask =
             element(canvasObject, "RoundMask", {0.5f, 0.5f}, {0.5f, 0.5f}, {MaskSize, MaskSize});
         mask->addComponent<engine::RoundMask>();
-        auto* maskImage = shape(mask, theme::Dim, engine::Image::Shape::Ellipse);
+        auto* maskImage = shape(mask, theme::Dim, engine::Image::Shape::OutsideEllipse);
         maskImage->raycastTarget = false;
         mask->setActive(false);
         ui->MaskGO = mask;

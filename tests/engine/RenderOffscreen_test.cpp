@@ -20,6 +20,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Mask.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/world/SpriteRenderer.hpp"
+#include "engine/world/WorldCamera.hpp"
 #include "tests/support/HeadlessApp.hpp"
 
 using engine::Color;
@@ -140,6 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Image& i) { i.shape = Image::Shape::Ellipse; },
                   {{100, 140}, {53, 140}, {146, 140}, {100, 103}, {100, 177}},
                   {{52, 103}, {147, 176}, {140, 172}, {60, 108}}},
+        ShapeCase{"outside of the ellipse",
+                  [](Image& i) { i.shape = Image::Shape::OutsideEllipse; },
+                  {{0, 0}, {199, 299}, {52, 103}, {147, 176}, {100, 185}, {45, 140}},
+                  {{100, 140}, {53, 140}, {146, 140}, {100, 103}, {100, 177}}},
         // From the top, clockwise: a quarter is the top-right quadrant.
         ShapeCase{"radial quarter",
                   [](Image& i) {
@@ -296,6 +302,26 @@ TEST_F(PictureRender, APictureIsDrawnUprightOverItsQuad) {
     expectColours({{60, 140}, {140, 110}}, kRed, "the picture's top half");
     expectColours({{60, 60}, {140, 90}}, kBlue, "the picture's bottom half");
     expectColours({{40, 100}, {100, 160}}, kBackground, "beside the picture");
+}
+
+TEST_F(PictureRender, AFlashedSpriteWhitensItsPictureButNotWhatIsTransparent) {
+    writePicture(package_ / "pictures" / "red.png", kRed, {0, 0, 0, 0});
+    Object* camera = Object::create("camera");
+    camera->setLocalPosition({0, 0, -10});
+    camera->addComponent<engine::WorldCamera>()->setOrthographicSize(5);  // 30 pixels a unit
+    auto* sprite = Object::create("unit")->addComponent<engine::SpriteRenderer>();
+    sprite->setPicture("red");
+    sprite->setColor(kWhite);
+    sprite->size = {4, 4};  // 120 pixels square about the centre (100, 150)
+    const std::vector<Vec2> top{{60, 170}, {140, 200}};
+    const Vec2 bottom{100, 110};
+
+    expectColours(top, kRed, "unflashed");
+    sprite->setFlashAmount(1);
+    expectColours(top, kWhite, "at a full flash");
+    expectColours({bottom}, kBackground, "the picture's transparent half");
+    sprite->setFlashAmount(0.5f);
+    expectColours(top, {0.9f, 0.55f, 0.575f, 1}, "half way");
 }
 
 TEST_F(PictureRender, APictureIsTintedByTheImageColourAndFoundInSubfolders) {

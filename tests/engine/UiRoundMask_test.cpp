@@ -99,4 +99,39 @@ TEST(RoundMaskDrawing, ClipsTheChildrenToTheEllipsesBoundingRectangle) {
     EXPECT_FALSE(isRed(10, 10));
 }
 
+// The transition's mask: a cover over everything but the opening, over the page beneath.
+TEST(RoundMaskDrawing, ThePageBeneathShowsThroughTheOpeningAndTheCoverEverywhereElse) {
+    MaskScene scene;
+    constexpr Color kRed{1, 0, 0, 1};
+    constexpr Color kBlack{0, 0, 0, 1};
+    Object* page = Object::create("page", scene.canvas);
+    RectTransform::of(*page).setSizeDelta({kScreen, kScreen});
+    page->addComponent<Image>()->setColor(kRed);
+    page->setSiblingIndex(0);
+    auto* cover = scene.hole->addComponent<Image>();
+    cover->shape = Image::Shape::OutsideEllipse;
+    cover->setColor(kBlack);
+    scene.hole->setLocalScale({0.5f, 0.5f, 1});  // the opening spans (150, 175) to (250, 225)
+    scene.app.step();
+
+    Offscreen offscreen;
+    offscreen.drawFrame();
+    auto colourAt = [&](int x, int y) {
+        const Color c = offscreen.pixel(x, y);
+        return c.r > 0.9f && c.g < 0.1f ? "page" : c.r < 0.1f && c.g < 0.1f ? "cover" : "other";
+    };
+    for (auto [x, y] : {std::pair{200, 200}, {155, 200}, {245, 200}, {200, 222}}) {
+        EXPECT_STREQ(colourAt(x, y), "page") << "inside the opening at " << x << ", " << y;
+    }
+    for (auto [x, y] :
+         {std::pair{153, 178}, {247, 222}, {145, 200}, {200, 230}, {5, 5}, {395, 395}}) {
+        EXPECT_STREQ(colourAt(x, y), "cover") << "outside the opening at " << x << ", " << y;
+    }
+
+    scene.hole->setLocalScale({0.005f, 0.005f, 1});
+    offscreen.drawFrame();
+    EXPECT_STREQ(colourAt(200, 200), "cover") << "closed onto a point";
+    EXPECT_STREQ(colourAt(210, 200), "cover");
+}
+
 }  // namespace

@@ -10,12 +10,17 @@
 
 #include "engine/Object.hpp"
 #include "engine/Tweens.hpp"
+#include "engine/render/DrawOrder.hpp"
 #include "engine/render/Painter.hpp"
+#include "engine/text/TextLayout.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Label.hpp"
 #include "engine/world/ParticleBurst.hpp"
 #include "engine/world/SpriteRenderer.hpp"
 #include "engine/world/SpriteTweens.hpp"
 #include "engine/world/WorldCamera.hpp"
 #include "engine/world/WorldRenderer.hpp"
+#include "engine/world/WorldText.hpp"
 #include "tests/support/HeadlessApp.hpp"
 
 using engine::Color;
@@ -33,6 +38,8 @@ public:
         Quad quad;
         Color color;
         float whiten = 0;
+        engine::PaintParams text{};
+        Vec2 textSize{};
     };
     std::vector<Call> calls;
 
@@ -64,8 +71,8 @@ public:
         calls.push_back({name, quad, tint, whiten});
         return true;
     }
-    void drawText(const engine::TextLayout&, const engine::PaintParams& params) override {
-        calls.push_back({"text", {}, params.color});
+    void drawText(const engine::TextLayout& layout, const engine::PaintParams& params) override {
+        calls.push_back({"text", {}, params.color, 0, params, layout.size()});
     }
     void pushClip(float, float, float, float) override {}
     void popClip() override {}
@@ -173,6 +180,58 @@ TEST_F(WorldRendererTest, TheFlashBlendsTheTintTowardsWhiteAndASpriteWithoutPict
     EXPECT_FLOAT_EQ(drawn.b, 0.6f);
     EXPECT_FLOAT_EQ(drawn.a, 0.8f) << "the flash leaves alpha alone";
     EXPECT_EQ(s->color(), (Color{0.5f, 0, 0.2f, 0.8f})) << "the colour itself is kept";
+}
+
+TEST_F(WorldRendererTest, APictureFlashesByWhiteningNotByItsTint) {
+    SpriteRenderer* s = sprite("body", 0);
+    s->setColor({1, 0, 0, 0.8f});
+    s->setFlashAmount(1);
+    engine::WorldRenderer::drawAll(painter);
+    ASSERT_EQ(painter.calls.size(), 1U);
+    EXPECT_EQ(painter.calls[0].color, (Color{1, 0, 0, 0.8f}));
+    EXPECT_EQ(painter.calls[0].whiten, 1);
+}
+
+TEST_F(WorldRendererTest, WorldTextIsCentredOnItsObjectInSortingOrderAndScaledByIt) {
+    sprite("back", 0);
+    Object* number = Object::create("damage");
+    number->setLocalPosition({1, 2, 0});
+    number->setLocalScale({2, 2, 1});
+    auto* text = number->addComponent<engine::WorldText>();
+    text->setText("128");
+    text->setColor({1, 0.2f, 0.2f, 1});
+    text->setSize(0.4f);  // 40 pixels at 100 a unit
+    text->setSortingOrder(1);
+    sprite("front", 2);
+
+    engine::WorldRenderer::drawAll(painter);
+    ASSERT_EQ(painter.names(), (std::vector<std::string>{"back", "text", "front"}));
+    const auto& call = painter.calls[1];
+    EXPECT_EQ(call.text.origin, (Vec2{600, 700}));
+    EXPECT_EQ(call.text.scale, (Vec2{2, 2}));
+    EXPECT_EQ(call.color, (Color{1, 0.2f, 0.2f, 1}));
+    EXPECT_GT(call.textSize.y, 40) << "laid out at the camera's pixel size";
+    EXPECT_LT(call.textSize.y, 70);
+
+    text->setText("");
+    painter.calls.clear();
+    engine::WorldRenderer::drawAll(painter);
+    EXPECT_EQ(painter.names(), (std::vector<std::string>{"back", "front"}));
+}
+
+TEST_F(WorldRendererTest, LabelsDrawThroughThePainterLikeEveryOtherGraphic) {
+    app.setScreenSize(1000, 1000);
+    Object* canvas = Object::create("canvas");
+    canvas->addComponent<engine::Canvas>()->setReferenceResolution({1000, 1000});
+    Object* holder = Object::create("label", canvas);
+    auto* label = holder->addComponent<engine::Label>();
+    label->setText("Hello");
+    label->setColor({0, 0, 0, 1});
+    app.step();
+
+    engine::DrawOrder::drawAll(painter);
+    ASSERT_EQ(painter.names(), (std::vector<std::string>{"text"}));
+    EXPECT_GT(painter.calls[0].textSize.x, 0);
 }
 
 TEST_F(WorldRendererTest, ColourTweensStopByTagAndLeaveTheFlashRunning) {
