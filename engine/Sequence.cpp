@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/BoundCallback.hpp"
 #include "engine/Log.hpp"
 
 namespace engine {
@@ -38,6 +39,15 @@ Sequence& Sequence::insert(double at, TweenRef tween) {
 Sequence& Sequence::insertCallback(double at, std::function<void()> callback) {
     place(std::max(0.0, at), nullptr, std::move(callback));
     return *this;
+}
+
+Sequence& Sequence::appendCallback(const Tracked* owner, std::function<void()> callback) {
+    return appendCallback(boundTo(owner, std::move(callback)));
+}
+
+Sequence& Sequence::insertCallback(double at, const Tracked* owner,
+                                   std::function<void()> callback) {
+    return insertCallback(at, boundTo(owner, std::move(callback)));
 }
 
 void Sequence::place(double at, TweenRef tween, std::function<void()> callback) {

@@ -27,6 +27,9 @@ public:
     /// Runs the tween at the given seconds from the start of the sequence.
     Sequence& insert(double at, TweenRef tween);
     Sequence& insertCallback(double at, std::function<void()> callback);
+    /// The same, doing nothing once owner has been freed.
+    Sequence& appendCallback(const Tracked* owner, std::function<void()> callback);
+    Sequence& insertCallback(double at, const Tracked* owner, std::function<void()> callback);
 
 protected:
     void render(double loopTime, bool atEnd) override;

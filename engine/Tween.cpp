@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/BoundCallback.hpp"
 #include "engine/Time.hpp"
 #include "engine/TweenManager.hpp"
 
@@ -47,6 +48,22 @@ Tween& Tween::onStepComplete(Callback callback) {
 Tween& Tween::onComplete(Callback callback) {
     onComplete_.set(std::move(callback));
     return *this;
+}
+
+Tween& Tween::onStart(const Tracked* owner, Callback callback) {
+    return onStart(boundTo(owner, std::move(callback)));
+}
+
+Tween& Tween::onUpdate(const Tracked* owner, Callback callback) {
+    return onUpdate(boundTo(owner, std::move(callback)));
+}
+
+Tween& Tween::onStepComplete(const Tracked* owner, Callback callback) {
+    return onStepComplete(boundTo(owner, std::move(callback)));
+}
+
+Tween& Tween::onComplete(const Tracked* owner, Callback callback) {
+    return onComplete(boundTo(owner, std::move(callback)));
 }
 
 void Tween::kill() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Ease.hpp"
+#include "engine/Handle.hpp"
 #include "engine/Math.hpp"
 #include "engine/TweenTarget.hpp"
 
@@ -40,6 +41,13 @@ public:
     Tween& onStepComplete(Callback callback);
     /// When the last loop has ended, or complete() was called.
     Tween& onComplete(Callback callback);
+    // The same, bound to owner: a tween often outlives the object or component whose work its
+    // callbacks do (it may belong to one of its pieces, or to nothing), and once owner is freed
+    // they do nothing.
+    Tween& onStart(const Tracked* owner, Callback callback);
+    Tween& onUpdate(const Tracked* owner, Callback callback);
+    Tween& onStepComplete(const Tracked* owner, Callback callback);
+    Tween& onComplete(const Tracked* owner, Callback callback);
 
     /// Stops it where it is, without its completion.
     void kill();

@@ -9,25 +9,13 @@ void Cover_WordDetail::start() {
         CoverGO->setActive(false);
     }
     showEndOfMove();
-    PressFeedback::TimerOn(&object(), FirstPageDelay)
-        ->onComplete(PressFeedback::WhileAlive(this, [this] { InitialPage(FirstPage); }));
+    PressFeedback::TimerOn(&object(), FirstPageDelay)->onComplete(this, [this] {
+        InitialPage(FirstPage);
+    });
     if (hss) {
-        engine::Handle<Cover_WordDetail> self(this);
-        hss->onMoveStart.add([self] {
-            if (self) {
-                self->StartScrollCallBack();
-            }
-        });
-        hss->onPageChanged.add([self](int page) {
-            if (self) {
-                self->onPageChanged(page);
-            }
-        });
-        hss->onMoveEnd.add([self](int page) {
-            if (self) {
-                self->EndScrollCallBack(page);
-            }
-        });
+        hss->onMoveStart.add(this, [this] { StartScrollCallBack(); });
+        hss->onPageChanged.add(this, [this](int page) { onPageChanged(page); });
+        hss->onMoveEnd.add(this, [this](int page) { EndScrollCallBack(page); });
     }
 }
 

@@ -25,7 +25,6 @@ using engine::Ease;
 using engine::Tweens;
 using engine::UiTweens;
 using Outcome = LessonQuiz::Outcome;
-using PressFeedback::WhileAlive;
 
 namespace {
 
@@ -152,8 +151,9 @@ void Page_OneLesson::ShowOutcome(Outcome outcome) {
             SetWrongButtonsEnabled(false);
             RevealAnswer();
             showCover(Cover_AnswerButtons);
-            PressFeedback::TimerOn(&object(), WantToLearnCoverSeconds)
-                ->onComplete(WhileAlive(this, [this] { setShown(Cover_AnswerButtons, false); }));
+            PressFeedback::TimerOn(&object(), WantToLearnCoverSeconds)->onComplete(this, [this] {
+                setShown(Cover_AnswerButtons, false);
+            });
             RevealSpelling();
             break;
         case Outcome::Next:
@@ -186,13 +186,11 @@ void Page_OneLesson::CorrectDo(bool completed) {
 
     if (completed) {
         // On the next frame, through a tween of the page itself, so it dies with the page.
-        PressFeedback::TimerOn(&object(), 0)->onComplete(WhileAlive(this, [this] {
-            StartStep3();
-        }));
+        PressFeedback::TimerOn(&object(), 0)->onComplete(this, [this] { StartStep3(); });
     } else {
-        ObjectInSceenInfo::getTweener(NextQuestionDelay)->onComplete(WhileAlive(this, [this] {
+        ObjectInSceenInfo::getTweener(NextQuestionDelay)->onComplete(this, [this] {
             NextQuestionAfterRight();
-        }));
+        });
     }
     SetProgress();
 }
@@ -221,8 +219,7 @@ void Page_OneLesson::NextQuestionAfterRight() {
         bringNext();
         return;
     }
-    UiTweens::fade(Cover_AnswerButtons.get(), 1, RightCoverSeconds)
-        ->onComplete(WhileAlive(this, bringNext));
+    UiTweens::fade(Cover_AnswerButtons.get(), 1, RightCoverSeconds)->onComplete(this, bringNext);
 }
 
 void Page_OneLesson::OnNextShown() {
@@ -245,18 +242,17 @@ void Page_OneLesson::OnNextShown() {
         setShown(NextQuestionButton, false);
         if (Cover_AnswerButtons) {
             UiTweens::fade(Cover_AnswerButtons.get(), 0, NextCoverSeconds)
-                ->onComplete(WhileAlive(this, [this] {
+                ->onComplete(this, [this] {
                     setShown(Cover_Question, false);
                     setShown(Cover_AnswerButtons, false);
-                }));
+                });
         }
     };
     if (!Cover_AnswerButtons) {
         showNext();
         return;
     }
-    UiTweens::fade(Cover_AnswerButtons.get(), 1, NextCoverSeconds)
-        ->onComplete(WhileAlive(this, showNext));
+    UiTweens::fade(Cover_AnswerButtons.get(), 1, NextCoverSeconds)->onComplete(this, showNext);
 }
 
 void Page_OneLesson::WrongDo(bool failed) {
@@ -363,8 +359,9 @@ void Page_OneLesson::CorrectButton_CorrectDo() {
 
     const float b = GameManager::TheDevice == ObjectInSceenInfo::iPhoneX ? 0.3f : 0.25f;
     const float a = GameManager::isDarkMode ? 0.3f : 0.0f;
-    const auto turnCorrect =
-        WhileAlive(this, [this] { setColor(CorrectButton_B1Script, Button1Script::ColorCorrect); });
+    const auto turnCorrect = [this] {
+        setColor(CorrectButton_B1Script, Button1Script::ColorCorrect);
+    };
 
     sweepObject->setActive(true);
     sweep->setAlpha(SweepStartAlpha);
@@ -374,14 +371,14 @@ void Page_OneLesson::CorrectButton_CorrectDo() {
     } else {
         sweep->setAlpha(1);
     }
-    Tweens::moveLocalX(sweepObject, 1, b - 0.05f)->onComplete(turnCorrect);
+    Tweens::moveLocalX(sweepObject, 1, b - 0.05f)->onComplete(this, turnCorrect);
     if (CorrectAnimRoundCG) {
         UiTweens::fade(CorrectAnimRoundCG.get(), 0, 1.25 * b)->setDelay(a + 0.3 * b);
     }
-    Tweens::scale(ripple, RippleScale, 2 * b)
-        ->setDelay(0.3 * b)
-        .onComplete([r = engine::Handle<engine::Object>(ripple)] { setActive(r.get(), false); });
-    Tweens::scaleTo(sweepObject, {1, 1, 1}, a + b)->onComplete(turnCorrect);
+    Tweens::scale(ripple, RippleScale, 2 * b)->setDelay(0.3 * b).onComplete(ripple, [ripple] {
+        ripple->setActive(false);
+    });
+    Tweens::scaleTo(sweepObject, {1, 1, 1}, a + b)->onComplete(this, turnCorrect);
 }
 
 void Page_OneLesson::ShakeWrongButton(int button) {

@@ -25,7 +25,6 @@
 using engine::Ease;
 using engine::Tweens;
 using engine::UiTweens;
-using PressFeedback::WhileAlive;
 
 namespace {
 
@@ -58,7 +57,7 @@ void setText(const engine::Handle<engine::Label>& label, const std::string& text
 void Page_OneLesson::BindQuizButtons() {
     const auto bind = [this](const engine::Handle<engine::Button>& button, auto action) {
         if (button) {
-            button->onClick.add(WhileAlive(this, action));
+            button->onClick.add(this, action);
         }
     };
     bind(CorrectButton, [this] { OnCorrectButton(); });
@@ -74,8 +73,7 @@ void Page_OneLesson::BindQuizButtons() {
                            ? Char_AnswerButton_GO[j]->getComponent<engine::Button>()
                            : nullptr;
         if (button != nullptr) {
-            button->onClick.add(
-                WhileAlive(this, [this, j] { SpellCharButtonDo(static_cast<int>(j)); }));
+            button->onClick.add(this, [this, j] { SpellCharButtonDo(static_cast<int>(j)); });
         }
     }
 }
@@ -102,12 +100,12 @@ void Page_OneLesson::ShowQuestion(const LessonQuiz::Question& q) {
         CorrectAnimSweep->object().setLocalScale({0, 0, 1});
     }
     setShown(NextQuestionButton, true);
-    PressFeedback::TimerOn(&object(), NextButtonHideDelay)->onComplete(WhileAlive(this, [this] {
+    PressFeedback::TimerOn(&object(), NextButtonHideDelay)->onComplete(this, [this] {
         // An answer given meanwhile has shown the button for good.
         if (quiz_ && quiz_->isCorrectDoFlag()) {
             setShown(NextQuestionButton, false);
         }
-    }));
+    });
     SetMotion(MotionAsking);
 
     const float textAlpha = GameManager::isDarkMode ? DarkTextAlpha : 1.0f;
@@ -275,19 +273,18 @@ void Page_OneLesson::ShowSpellingQuestion(const LessonQuiz::Question& q) {
 }
 
 void Page_OneLesson::PressSpeakerLater(engine::Handle<Button_Sound> speaker, bool hideKK) {
-    ObjectInSceenInfo::getTweener(SpeakerPressDelay)
-        ->onComplete(WhileAlive(this, [this, speaker, hideKK] {
-            // The question may have changed kind meanwhile; a hidden speaker stays silent.
-            if (!speaker || !speaker->btn || !speaker->object().activeInHierarchy()) {
-                return;
-            }
-            if (hideKK && Text_KK) {
-                Text_KK->setAlpha(0);
-            }
-            showkk = false;
-            speaker->btn->click();
-            showkk = true;
-        }));
+    ObjectInSceenInfo::getTweener(SpeakerPressDelay)->onComplete(this, [this, speaker, hideKK] {
+        // The question may have changed kind meanwhile; a hidden speaker stays silent.
+        if (!speaker || !speaker->btn || !speaker->object().activeInHierarchy()) {
+            return;
+        }
+        if (hideKK && Text_KK) {
+            Text_KK->setAlpha(0);
+        }
+        showkk = false;
+        speaker->btn->click();
+        showkk = true;
+    });
 }
 
 void Page_OneLesson::RevealKK() {

@@ -70,11 +70,11 @@ void Page_CourseList::start() {
 
     engine::Object* self = &object();
     for (const auto& close : closeButtons) {
-        bind(close, [self] {
+        bind(close, this, [self] {
             UIController::openPage(Constants::index, self, UIController::TransitionFadeBlack);
         });
     }
-    bind(openPageButton_WordList, [self] {
+    bind(openPageButton_WordList, this, [self] {
         UIController::openPage(Constants::wordlist, self, UIController::TransitionFadeBlack);
     });
 
@@ -152,20 +152,20 @@ void Page_CourseList::ScrollTo(int t, int courses) {
         t = courses - ButtonsInView;
     }
     // After the delay the grid has been laid out, so the button's position is known.
-    ObjectInSceenInfo::getTweener(ScrollDelay)
-        ->onComplete([content = ScrollContent_RectTrans, t, offset] {
-            if (!content) {
-                return;
-            }
-            engine::Tweens::kill(content.get());
-            engine::Tweens::kill(&content->object());
-            const engine::Handle<courseButtonScript> target = buttonAt(t);
-            if (t < ButtonsInView || !target) {
-                return;
-            }
-            const float y = -target->object().localPosition().y - offset;
-            content->setAnchoredPosition({content->anchoredPosition().x, y});
-        });
+    ObjectInSceenInfo::getTweener(ScrollDelay)->onComplete(this, [this, t, offset] {
+        engine::RectTransform* content = ScrollContent_RectTrans.get();
+        if (content == nullptr) {
+            return;
+        }
+        engine::Tweens::kill(content);
+        engine::Tweens::kill(&content->object());
+        const engine::Handle<courseButtonScript> target = buttonAt(t);
+        if (t < ButtonsInView || !target) {
+            return;
+        }
+        const float y = -target->object().localPosition().y - offset;
+        content->setAnchoredPosition({content->anchoredPosition().x, y});
+    });
 }
 
 void Page_CourseList::ShowPassAnimation() {
@@ -174,11 +174,9 @@ void Page_CourseList::ShowPassAnimation() {
         return;
     }
     // Shows one feedback object over the button and hides the other.
+    // Called back only while the button lives.
     const auto showOver = [target](const engine::Handle<engine::Object>& shown,
                                    const engine::Handle<engine::Object>& hidden) {
-        if (!target) {
-            return;
-        }
         if (shown) {
             shown->setPosition(target->object().position());
         }
@@ -188,16 +186,16 @@ void Page_CourseList::ShowPassAnimation() {
     if (is_new_passed) {
         target->Pass_NewAnimation();
         ObjectInSceenInfo::getTweener(NewPassDelay)
-            ->onComplete(
-                [showOver, shown = Pass_New_GO, hidden = Pass_Old_GO] { showOver(shown, hidden); });
-    } else {
-        ObjectInSceenInfo::getTweener(OldPassDelay)
-            ->onComplete([showOver, target, shown = Pass_Old_GO, hidden = Pass_New_GO] {
-                if (target) {
-                    target->Pass_OldAnimation();
-                }
+            ->onComplete(target.get(), [showOver, shown = Pass_New_GO, hidden = Pass_Old_GO] {
                 showOver(shown, hidden);
             });
+    } else {
+        ObjectInSceenInfo::getTweener(OldPassDelay)
+            ->onComplete(target.get(),
+                         [showOver, target, shown = Pass_Old_GO, hidden = Pass_New_GO] {
+                             target->Pass_OldAnimation();
+                             showOver(shown, hidden);
+                         });
     }
 }
 

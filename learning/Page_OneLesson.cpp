@@ -32,7 +32,6 @@
 using engine::Ease;
 using engine::Tweens;
 using engine::UiTweens;
-using PressFeedback::WhileAlive;
 
 namespace {
 
@@ -72,9 +71,9 @@ void setLocalY(engine::Object* o, float y) {
 }
 
 template <class F>
-void onTap(const engine::Handle<engine::Button>& button, F action) {
+void onTap(const engine::Tracked* owner, const engine::Handle<engine::Button>& button, F action) {
     if (button) {
-        button->onClick.add(action);
+        button->onClick.add(owner, action);
     }
 }
 
@@ -122,16 +121,16 @@ void Page_OneLesson::start() {
 
     LoadWords();
     // The list waits for the page's first layout, so its rows are measured at their real width.
-    ObjectInSceenInfo::getTweener(ListSetUpDelay)->onComplete(WhileAlive(this, [this] {
+    ObjectInSceenInfo::getTweener(ListSetUpDelay)->onComplete(this, [this] {
         if (loopListView) {
-            engine::Handle<Page_OneLesson> self(this);
+            // The list belongs to this page and dies with it.
             loopListView->setUp(static_cast<int>(questionAnswerList.size()),
-                                [self](engine::RecyclingListView& list, int index) {
-                                    return self ? self->OnGetItemByIndex(list, index) : nullptr;
+                                [this](engine::RecyclingListView& list, int index) {
+                                    return OnGetItemByIndex(list, index);
                                 });
             loopListView->TovoRefreshAllShownItem();
         }
-    }));
+    });
     SetUpPanels();
 
     for (engine::Object* bar : {ProgressBar1.get(), ProgressBar2.get()}) {
@@ -196,12 +195,12 @@ void Page_OneLesson::LoadWords() {
 void Page_OneLesson::SetUpPanels() {
     setLocalX(Step1GO.get(), 0);
     setLocalX(Step2GO.get(), canvasWidth());
-    ObjectInSceenInfo::getTweener(PanelHideDelay)->onComplete(WhileAlive(this, [this] {
+    ObjectInSceenInfo::getTweener(PanelHideDelay)->onComplete(this, [this] {
         // A quiz started within the delay keeps its panel.
         if (step_ == Step::StudyList) {
             setShown(Step2GO, false);
         }
-    }));
+    });
 }
 
 void Page_OneLesson::ShowNoQuiz() {
@@ -212,16 +211,16 @@ void Page_OneLesson::ShowNoQuiz() {
 
 void Page_OneLesson::BindFlowButtons() {
     for (const auto& close : closeButtons) {
-        onTap(close, WhileAlive(this, [this] { Quit(Exit::CloseButton); }));
+        onTap(this, close, [this] { Quit(Exit::CloseButton); });
     }
-    onTap(CompleteButton, WhileAlive(this, [this] { Complete(); }));
+    onTap(this, CompleteButton, [this] { Complete(); });
     if (auto* start = StartStep2GO ? StartStep2GO->getComponent<engine::Button>() : nullptr) {
-        start->onClick.add(WhileAlive(this, [this] { StartStep2(); }));
+        start->onClick.add(this, [this] { StartStep2(); });
     }
-    onTap(Button_OpenLessonPauseWindow, WhileAlive(this, [this] { OpenPauseWindow(); }));
-    onTap(Button_ResumeLesson, WhileAlive(this, [this] { ResumeLesson(); }));
-    onTap(Button_CloseLesson, WhileAlive(this, [this] { Quit(Exit::PauseClose); }));
-    onTap(Button_CloseLesson3, WhileAlive(this, [this] { Quit(Exit::FailureClose); }));
+    onTap(this, Button_OpenLessonPauseWindow, [this] { OpenPauseWindow(); });
+    onTap(this, Button_ResumeLesson, [this] { ResumeLesson(); });
+    onTap(this, Button_CloseLesson, [this] { Quit(Exit::PauseClose); });
+    onTap(this, Button_CloseLesson3, [this] { Quit(Exit::FailureClose); });
 }
 
 void Page_OneLesson::BindToggles() {
@@ -231,15 +230,12 @@ void Page_OneLesson::BindToggles() {
             [](bool isOn) { GameManager::SetSoundEffectOrMusic(isOn, true); });
     }
     if (autoPlay_toggle) {
-        autoPlay_toggle->onValueChanged.add([self = engine::Handle<Page_OneLesson>(this)](bool on) {
-            if (!self) {
-                return;
-            }
+        autoPlay_toggle->onValueChanged.add(this, [this](bool on) {
             // The auto-play scrolls the list itself; a finger would fight it.
-            if (self->loopListView && self->loopListView->scroll) {
-                self->loopListView->scroll->vertical = !on;
+            if (loopListView && loopListView->scroll) {
+                loopListView->scroll->vertical = !on;
             }
-            self->PlayAllContent(on);
+            PlayAllContent(on);
         });
     }
 }
@@ -249,7 +245,7 @@ void Page_OneLesson::SetUpLearnSteps() {
         return;
     }
     // A learner who leaves within the delay sees the window at the next lesson instead.
-    ObjectInSceenInfo::getTweener(LearnStepsDelay)->onComplete(WhileAlive(this, [this] {
+    ObjectInSceenInfo::getTweener(LearnStepsDelay)->onComplete(this, [this] {
         if (leaving_ || GameManager::hasShowLearnsteps) {
             return;
         }
@@ -258,7 +254,7 @@ void Page_OneLesson::SetUpLearnSteps() {
         if (DataBaseScript::me) {
             DataBaseScript::me->SaveUserValue(Constants::User_hasShowLearnsteps, "1");
         }
-    }));
+    });
 }
 
 void Page_OneLesson::PlayAllContent(bool isOn) {
@@ -337,11 +333,10 @@ void Page_OneLesson::SlideToQuiz() {
     const float w = canvasWidth();
     setShown(Step2GO, true);
     if (Step1GO) {
-        Tweens::moveLocalX(Step1GO.get(), -w, PanelSlideSeconds)
-            ->onComplete(WhileAlive(this, [this, w] {
-                setShown(Step1GO, false);
-                setLocalX(Step1GO.get(), w);
-            }));
+        Tweens::moveLocalX(Step1GO.get(), -w, PanelSlideSeconds)->onComplete(this, [this, w] {
+            setShown(Step1GO, false);
+            setLocalX(Step1GO.get(), w);
+        });
     }
     if (Step2GO) {
         Tweens::moveLocalX(Step2GO.get(), 0, PanelSlideSeconds);
@@ -364,10 +359,11 @@ void Page_OneLesson::StartStep3() {
         Tweens::moveLocalY(FinishBoardTrans.get(), 0, FinishBoardSeconds)
             ->setDelay(FinishBoardDelay)
             .setEase(Ease::OutBack)
-            .onComplete(WhileAlive(this, [this] {
-                PressFeedback::TimerOn(&object(), ReviewListDelay)
-                    ->onComplete(WhileAlive(this, [this] { ShowReviewList(); }));
-            }));
+            .onComplete(this, [this] {
+                PressFeedback::TimerOn(&object(), ReviewListDelay)->onComplete(this, [this] {
+                    ShowReviewList();
+                });
+            });
     } else {
         ShowReviewList();
     }
@@ -398,11 +394,10 @@ void Page_OneLesson::ShowReviewList() {
         Tweens::moveLocalX(Step1GO.get(), 0, PanelSlideSeconds);
     }
     if (Step2GO) {
-        Tweens::moveLocalX(Step2GO.get(), -w, PanelSlideSeconds)
-            ->onComplete(WhileAlive(this, [this, w] {
-                setShown(Step2GO, false);
-                setLocalX(Step2GO.get(), w);
-            }));
+        Tweens::moveLocalX(Step2GO.get(), -w, PanelSlideSeconds)->onComplete(this, [this, w] {
+            setShown(Step2GO, false);
+            setLocalX(Step2GO.get(), w);
+        });
     }
     // From here the only way on is Complete.
     if (Button_OpenLessonPauseWindow) {
@@ -420,7 +415,7 @@ void Page_OneLesson::ShowReviewList() {
         // Up over the list it would hide the rows' marks while taps went through to them; it
         // rises and goes, and the review list is the learner's alone.
         Tweens::moveLocalY(AssistantTrans.get(), AssistantReviewY, AssistantReviewSeconds)
-            ->onComplete(WhileAlive(this, [this] { setShown(AssistantTrans, false); }));
+            ->onComplete(this, [this] { setShown(AssistantTrans, false); });
     }
 }
 
@@ -477,7 +472,7 @@ void Page_OneLesson::ResumeLesson() {
         return;
     }
     UiTweens::fade(Window_PauseLessonWindowCG.get(), 0, ResumeFadeSeconds)
-        ->onComplete(WhileAlive(this, [this] { setShown(Window_PauseLessonWindow, false); }));
+        ->onComplete(this, [this] { setShown(Window_PauseLessonWindow, false); });
 }
 
 void Page_OneLesson::OpenFailureWindow() {

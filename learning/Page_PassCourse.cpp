@@ -74,15 +74,13 @@ bool isSpecialBookSelected() {
 }  // namespace
 
 void Page_PassCourse::start() {
-    const engine::Handle<Page_PassCourse> self = this;
-
     if (lotteryButton) {
         lotteryButton->interactable = false;
-        lotteryButton->onClick.add(WhileAlive(this, [this] { OnLottery(); }));
+        lotteryButton->onClick.add(this, [this] { OnLottery(); });
     }
-    ObjectInSceenInfo::getTweener(kPressablePartDelay)->onComplete([self] {
-        if (self && self->lotteryButtonScript) {
-            self->lotteryButtonScript->setEnabled(false);
+    ObjectInSceenInfo::getTweener(kPressablePartDelay)->onComplete(this, [this] {
+        if (lotteryButtonScript) {
+            lotteryButtonScript->setEnabled(false);
         }
     });
 
@@ -92,7 +90,7 @@ void Page_PassCourse::start() {
     setShown(skipButtonGO, false);
     UIController::prevPage = "passcourse";
     if (skipButton) {
-        skipButton->onClick.add(WhileAlive(this, [this] { OnSkip(); }));
+        skipButton->onClick.add(this, [this] { OnSkip(); });
     }
 
     for (const auto& star : Stars) {
@@ -112,7 +110,7 @@ void Page_PassCourse::start() {
 
     // Free-running: the gold is granted even when the learner has already skipped away.
     ObjectInSceenInfo::getTweener(kGoldDelay + kGoldDelayPerStar * static_cast<float>(star_num))
-        ->onComplete([self, reward] {
+        ->onComplete([self = engine::Handle<Page_PassCourse>(this), reward] {
             if (!self) {
                 DBManager::IncreaseFunds(Constants::IGC_gold, reward);
                 return;
@@ -120,11 +118,7 @@ void Page_PassCourse::start() {
             self->GrantGold(reward);
         });
 
-    ObjectInSceenInfo::getTweener(kSkipDelay)->onComplete([self] {
-        if (self) {
-            self->ShowSkipButton();
-        }
-    });
+    ObjectInSceenInfo::getTweener(kSkipDelay)->onComplete(this, [this] { ShowSkipButton(); });
 
     if (treasureBoxTrans) {
         engine::Tweens::moveLocalY(treasureBoxTrans.get(), 0, kTreasureBoxSeconds)

@@ -14,7 +14,6 @@
 
 using engine::Tweens;
 using engine::UiTweens;
-using PressFeedback::WhileAlive;
 
 namespace {
 
@@ -54,8 +53,9 @@ void Pass_New_Script::onEnable() {
         return;
     }
     if (LockTrans) {
-        PressFeedback::TimerOn(LockTrans.get(), LockDelayWithRewards)
-            ->onComplete(WhileAlive(this, [this] { PlayLock(); }));
+        PressFeedback::TimerOn(LockTrans.get(), LockDelayWithRewards)->onComplete(this, [this] {
+            PlayLock();
+        });
     }
 }
 
@@ -123,10 +123,10 @@ void Pass_New_Script::PlayLock() {
                                  [lock](float a) { lock->setLocalRotationZ(a); }, angle,
                                  time_rotate, lock));
     }
-    shake->onComplete(WhileAlive(this, [this] {
+    shake->onComplete(this, [this] {
         PlayShine();
         OpenShackle();
-    }));
+    });
 }
 
 void Pass_New_Script::PlayShine() {
@@ -149,7 +149,7 @@ void Pass_New_Script::PlayShine() {
 }
 
 void Pass_New_Script::OpenShackle() {
-    const auto flash = WhileAlive(this, [this] {
+    const auto flash = [this] {
         PressFeedback::PlayEffect(kUnlockSound);
         if (!WhiteImage) {
             Finish();
@@ -157,15 +157,15 @@ void Pass_New_Script::OpenShackle() {
         }
         UiTweens::fade(WhiteImage.get(), 1, FlashSeconds)
             ->setDelay(FlashDelay)
-            .onComplete(WhileAlive(this, [this] { Finish(); }));
-    });
+            .onComplete(this, [this] { Finish(); });
+    };
     if (!LockTopTrans) {
         flash();
         return;
     }
     Tweens::moveLocalY(LockTopTrans.get(), ShackleOpenY, ShackleSeconds)
         ->setDelay(ShackleSteps * time_rotate)
-        .onComplete(flash);
+        .onComplete(this, flash);
 }
 
 void Pass_New_Script::Finish() {

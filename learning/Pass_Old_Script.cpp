@@ -8,7 +8,6 @@
 
 using engine::Tweens;
 using engine::UiTweens;
-using PressFeedback::WhileAlive;
 
 void Pass_Old_Script::onEnable() {
     for (const auto& image : TriangleImages) {
@@ -36,14 +35,14 @@ void Pass_Old_Script::onEnable() {
     }
     Tweens::kill(CG.get());
     CG->alpha = 0;
-    UiTweens::fade(CG.get(), 1, FadeInSeconds)->onComplete(WhileAlive(this, [this] {
+    UiTweens::fade(CG.get(), 1, FadeInSeconds)->onComplete(this, [this] {
         SlideTrianglesIn();
         UiTweens::fade(CG.get(), 0, FadeOutSeconds)->setDelay(HoldSeconds).onComplete([go = GO] {
             if (go) {
                 go->setActive(false);
             }
         });
-    }));
+    });
 }
 
 void Pass_Old_Script::SlideTrianglesIn() {

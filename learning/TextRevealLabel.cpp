@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/BoundCallback.hpp"
 #include "engine/Object.hpp"
 #include "engine/Tweens.hpp"
 #include "engine/text/RichText.hpp"
@@ -100,20 +101,16 @@ void TextRevealLabel::onEnable() {
     show(0);
     const int letters = letterCount(text_);
     const double typing = lettersPerSecond > 0 ? letters / lettersPerSecond : 0;
-    engine::Handle<TextRevealLabel> self(this);
-    engine::Tweens::to([] { return 0.0f; },
-                       [self](float shown) {
-                           if (self) {
-                               self->show(static_cast<int>(std::floor(shown)));
-                           }
-                       },
-                       static_cast<float>(letters), typing, label)
+    engine::Tweens::to(
+        [] { return 0.0f; },
+        engine::boundTo(this, [this](float shown) { show(static_cast<int>(std::floor(shown))); }),
+        static_cast<float>(letters), typing, label)
         ->setEase(engine::Ease::Linear)
         .setDelay(startdelaytime)
-        .onStart([self] {
-            if (self && self->label_) {
-                self->label_->setEnabled(true);
-                self->label_->setAlpha(1);
+        .onStart(this, [this] {
+            if (label_) {
+                label_->setEnabled(true);
+                label_->setAlpha(1);
             }
         });
     if (CG) {

@@ -70,16 +70,15 @@ void UI_CorrecSignTop::onEnable() {
         ->setDelay(SignOutDelay)
         .setEase(Ease::InBack);
     // The timer belongs to the sign, so hiding the sign before the end stops it too.
-    PressFeedback::TimerOn(&object(), BackdropOutDelay)
-        ->onComplete(PressFeedback::WhileAlive(this, [this] {
-            if (!BackCoverImage) {
-                object().setActive(false);
-                return;
-            }
-            UiTweens::fade(BackCoverImage.get(), 0, BackdropOutSeconds)
-                ->onComplete(
-                    PressFeedback::WhileAlive(this, [this] { object().setActive(false); }));
-        }));
+    PressFeedback::TimerOn(&object(), BackdropOutDelay)->onComplete(this, [this] {
+        if (!BackCoverImage) {
+            object().setActive(false);
+            return;
+        }
+        UiTweens::fade(BackCoverImage.get(), 0, BackdropOutSeconds)->onComplete(this, [this] {
+            object().setActive(false);
+        });
+    });
 }
 
 void UI_CorrecSignTop::onDisable() {

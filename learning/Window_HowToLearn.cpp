@@ -27,25 +27,20 @@ void Window_HowToLearn::start() {
         return;
     }
     if (Button_NextPage) {
-        Button_NextPage->onClick.add(PressFeedback::WhileAlive(this, [this] {
+        Button_NextPage->onClick.add(this, [this] {
             if (horizontalSS) {
                 horizontalSS->nextPage();
             }
-        }));
+        });
     }
     if (Button_PrevPage) {
-        Button_PrevPage->onClick.add(PressFeedback::WhileAlive(this, [this] {
+        Button_PrevPage->onClick.add(this, [this] {
             if (horizontalSS) {
                 horizontalSS->previousPage();
             }
-        }));
+        });
     }
-    engine::Handle<Window_HowToLearn> self(this);
-    horizontalSS->onPageChanged.add([self](int page) {
-        if (self) {
-            self->ShowButtonsFor(page);
-        }
-    });
+    horizontalSS->onPageChanged.add(this, [this](int page) { ShowButtonsFor(page); });
 }
 
 void Window_HowToLearn::ShowButtonsFor(int page) {

@@ -83,11 +83,9 @@ void Window_LessonType::start() {
     }
     for (const auto& t : toggles) {
         if (t) {
-            t->onValueChanged.add([self = engine::Handle<Window_LessonType>(this)](bool) {
-                if (self) {
-                    self->CheckStartButton();
-                    self->CheckLessonType();
-                }
+            t->onValueChanged.add(this, [this](bool) {
+                CheckStartButton();
+                CheckLessonType();
             });
         }
     }

@@ -8,8 +8,6 @@
 #include "engine/ui/UiTweens.hpp"
 #include "screens/PressFeedback.hpp"
 
-using PressFeedback::WhileAlive;
-
 namespace {
 
 struct UnlockEntry {
@@ -67,7 +65,7 @@ engine::Handle<engine::Object> Window_PassInfo::IslandPanel(int island_id) const
 void Window_PassInfo::start() {
     for (const auto& button : closeWindowButton) {
         if (button) {
-            button->onClick.add(WhileAlive(this, [this] { Close(); }));
+            button->onClick.add(this, [this] { Close(); });
         }
     }
 }
@@ -79,10 +77,10 @@ void Window_PassInfo::Close() {
     engine::Tweens::kill(CG.get());
     // The battle menu goes on with its pass animation when an unlock information closes; the
     // course list shows only book informations, which simply close.
-    engine::UiTweens::fade(CG.get(), 0, FadeSeconds)->onComplete(WhileAlive(this, [this] {
+    engine::UiTweens::fade(CG.get(), 0, FadeSeconds)->onComplete(this, [this] {
         isUnlock = false;
         object().setActive(false);
-    }));
+    });
 }
 
 void Window_PassInfo::onEnable() {

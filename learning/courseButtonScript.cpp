@@ -76,7 +76,7 @@ void courseButtonScript::Pass_NewAnimation() {
 
 void courseButtonScript::start() {
     if (button) {
-        button->onClick.add(PressFeedback::WhileAlive(this, [this] { OnTap(); }));
+        button->onClick.add(this, [this] { OnTap(); });
     }
 }
 

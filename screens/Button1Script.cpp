@@ -57,9 +57,9 @@ void Button1Script::awake() {
 void Button1Script::start() {
     currentColor = color_normal;
     if (isShine) {
-        AlphaAtOnce(shineImage.get(), 0)->onComplete(WhileAlive(this, [this] {
+        AlphaAtOnce(shineImage.get(), 0)->onComplete(this, [this] {
             Tweens::kill(shineImage.get());
-        }));
+        });
         Tweens::kill(&object());
         Tweens::kill(shineMoveTrans.get());
         shineGO->setActive(true);
@@ -108,11 +108,11 @@ void Button1Script::onDisable() {
     shineGO->setActive(false);
     Tweens::kill(shineTimer.get());
     if (scaleTrans) {
-        ScaleAtOnce(scaleTrans.get(), 1)->onComplete(WhileAlive(this, [this] {
+        ScaleAtOnce(scaleTrans.get(), 1)->onComplete(this, [this] {
             if (scaleTrans) {
                 Tweens::kill(scaleTrans.get());
             }
-        }));
+        });
     }
     Tweens::kill(shineImage.get());
     AlphaAtOnce(shineImage.get(), 0);
@@ -133,9 +133,7 @@ void Button1Script::parkGlint() {
 }
 
 void Button1Script::restartGlintTimer() {
-    Tweens::moveLocalX(shineTimer.get(), 0, shinefreq)->onComplete(WhileAlive(this, [this] {
-        shineDo();
-    }));
+    Tweens::moveLocalX(shineTimer.get(), 0, shinefreq)->onComplete(this, [this] { shineDo(); });
 }
 
 void Button1Script::onPointerDown(engine::PointerEvent& /*event*/) {
@@ -168,7 +166,7 @@ void Button1Script::onPointerUp(engine::PointerEvent& /*event*/) {
     if (hasShadow()) {
         MoveLocalYAtOnce(ShadowImage_Trans.get(), height_shadow);
     }
-    ScaleAtOnce(scaleTrans.get(), scale)->onComplete(WhileAlive(this, [this] { releaseStep(); }));
+    ScaleAtOnce(scaleTrans.get(), scale)->onComplete(this, [this] { releaseStep(); });
 }
 
 void Button1Script::releaseStep() {
@@ -184,12 +182,12 @@ void Button1Script::releaseStep() {
     Tweens::kill(scaleTrans.get());
     scale_minus = 1 - scale;
     ReleaseWobble(scaleTrans.get(), scale_minus);
-    TimerOn(&object(), kAfterSpringUpDelay)->onComplete(WhileAlive(this, [this] {
+    TimerOn(&object(), kAfterSpringUpDelay)->onComplete(this, [this] {
         UiTweens::color(TopImage_Image.get(), currentColor, kColourBackSeconds);
         if (hasBase()) {
             UiTweens::color(DownImage_Image.get(), color_dark, kColourBackSeconds);
         }
-    }));
+    });
     isPressing = false;
     if (isShine) {
         Tweens::kill(shineTimer.get());
@@ -210,40 +208,38 @@ void Button1Script::shineDo() {
     }
     shineGO->setActive(true);
     AlphaAtOnce(shineImage.get(), 0);
-    MoveLocalXAtOnce(shineMoveTrans.get(), kGlintStartWidths * width())
-        ->onComplete(WhileAlive(this, [this] {
-            Tweens::kill(shineImage.get());
-            if (!isPressing) {
-                UiTweens::fade(shineImage.get(), 1, kGlintFlashInSeconds)
-                    ->setDelay(shinemovetime)
-                    .onComplete(WhileAlive(this, [this] {
-                        if (!isPressing) {
-                            UiTweens::fade(shineImage.get(), 0, kGlintFlashOutSeconds);
-                        }
-                    }));
-            }
-            Tweens::kill(&object());
-            if (mayShine()) {
-                ReleaseWobble(scaleTrans.get(), scale_minus,
-                              [alive = engine::Handle<Button1Script>(this)] {
-                                  return alive && alive->mayShine();
-                              })
-                    ->setDelay(shinemovetime);
-            }
-            Tweens::moveLocalX(shineMoveTrans.get(), kGlintEndWidths * width(), shinemovetime)
-                ->onComplete(WhileAlive(this, [this] {
-                    if (!mayShine()) {
-                        return;
+    MoveLocalXAtOnce(shineMoveTrans.get(), kGlintStartWidths * width())->onComplete(this, [this] {
+        Tweens::kill(shineImage.get());
+        if (!isPressing) {
+            UiTweens::fade(shineImage.get(), 1, kGlintFlashInSeconds)
+                ->setDelay(shinemovetime)
+                .onComplete(this, [this] {
+                    if (!isPressing) {
+                        UiTweens::fade(shineImage.get(), 0, kGlintFlashOutSeconds);
                     }
-                    AlphaAtOnce(shineImage.get(), 0);
-                    Tweens::moveLocalX(shineTimer.get(), 0, shinefreq)
-                        ->onComplete(WhileAlive(this, [this] {
-                            if (mayShine()) {
-                                shineDo();
-                            }
-                        }));
-                }));
-        }));
+                });
+        }
+        Tweens::kill(&object());
+        if (mayShine()) {
+            ReleaseWobble(scaleTrans.get(), scale_minus,
+                          [alive = engine::Handle<Button1Script>(this)] {
+                              return alive && alive->mayShine();
+                          })
+                ->setDelay(shinemovetime);
+        }
+        Tweens::moveLocalX(shineMoveTrans.get(), kGlintEndWidths * width(), shinemovetime)
+            ->onComplete(this, [this] {
+                if (!mayShine()) {
+                    return;
+                }
+                AlphaAtOnce(shineImage.get(), 0);
+                Tweens::moveLocalX(shineTimer.get(), 0, shinefreq)->onComplete(this, [this] {
+                    if (mayShine()) {
+                        shineDo();
+                    }
+                });
+            });
+    });
 }
 
 void Button1Script::SetColor(int c) {
@@ -278,17 +274,17 @@ void Button1Script::DownToUp() {
     if (hasShadow()) {
         MoveLocalYAtOnce(ShadowImage_Trans.get(), height_shadow);
     }
-    ScaleAtOnce(scaleTrans.get(), scale)->onComplete(WhileAlive(this, [this] {
+    ScaleAtOnce(scaleTrans.get(), scale)->onComplete(this, [this] {
         Tweens::kill(scaleTrans.get());
         Tweens::moveLocalY(TopImage_Trans.get(), raisedHeight(), kSpringUpSeconds)
             ->setEase(engine::Ease::OutBack);
         if (hasShadow()) {
             Tweens::moveLocalY(ShadowImage_Trans.get(), 0, kShadowBackSeconds);
         }
-        TimerOn(&object(), kAfterSpringUpDelay)->onComplete(WhileAlive(this, [this] {
-            ReleaseWobble(scaleTrans.get(), scale_minus)->onComplete(WhileAlive(this, [this] {
+        TimerOn(&object(), kAfterSpringUpDelay)->onComplete(this, [this] {
+            ReleaseWobble(scaleTrans.get(), scale_minus)->onComplete(this, [this] {
                 isPressing = false;
-            }));
-        }));
-    }));
+            });
+        });
+    });
 }

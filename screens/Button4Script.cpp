@@ -17,12 +17,12 @@ constexpr double kTakeColourDelay = 0.1;
 
 void Button4Script::start() {
     scale_minus = 1 - scale;
-    TimerOn(&object(), kTakeColourDelay)->onComplete(WhileAlive(this, [this] {
+    TimerOn(&object(), kTakeColourDelay)->onComplete(this, [this] {
         if (!Images.empty() && Images.front()) {
             color_normal = Images.front()->color();
             color_bright = Brighter(color_normal, color_offset_bright, color_normal.a);
         }
-    }));
+    });
 }
 
 void Button4Script::colourAll(engine::Color color) {

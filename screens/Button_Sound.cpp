@@ -43,14 +43,11 @@ void Button_Sound::start() {
         iconImage->setColor(color_normal);
     }
     AlphaAtOnce(percentBarImage.get(), 0);
-    btn->onClick.add([alive = engine::Handle<Button_Sound>(this)] {
-        if (!alive) {
-            return;
+    btn->onClick.add(this, [this] {
+        if (!isPlaying) {
+            PlaySoundDo();
         }
-        if (!alive->isPlaying) {
-            alive->PlaySoundDo();
-        }
-        alive->btn->interactable = false;
+        btn->interactable = false;
     });
     ScaleAtOnce(&percentBarImage->object(), 0);
 }
@@ -88,12 +85,12 @@ float Button_Sound::PlaySoundDo() {
     ColorAtOnce(iconImage.get(), color_yellow);
     UiTweens::fade(percentBarImage.get(), 1, kBarFadeSeconds);
     percentBarImage->setFillAmount(1);
-    UiTweens::fillAmount(percentBarImage.get(), 1, 0)->onComplete(WhileAlive(this, [this] {
+    UiTweens::fillAmount(percentBarImage.get(), 1, 0)->onComplete(this, [this] {
         // The play timer: the bar fills over the clip's length, unseen.
         UiTweens::fillAmount(percentBarImage.get(), 1, time)
             ->setEase(engine::Ease::Linear)
-            .onComplete(WhileAlive(this, [this] { endPlay(); }));
-    }));
+            .onComplete(this, [this] { endPlay(); });
+    });
     return time;
 }
 
@@ -111,12 +108,12 @@ void Button_Sound::speakerFrame(int k) {
     const std::string* frames[] = {&sp0, &sp1, &sp2, &sp3};
     iconImage->picture = *frames[k];
     // The icon is already opaque: the fade only times the frame.
-    UiTweens::fade(iconImage.get(), 1, kFrameSeconds)->onComplete(WhileAlive(this, [this, k] {
+    UiTweens::fade(iconImage.get(), 1, kFrameSeconds)->onComplete(this, [this, k] {
         if (k < kLastFrame) {
             speakerFrame(k + 1);
         } else if (isPlaying) {
             Tweens::kill(iconImage.get());
             speakerFrame(0);
         }
-    }));
+    });
 }

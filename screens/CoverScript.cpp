@@ -9,7 +9,6 @@
 
 using engine::Tweens;
 using engine::UiTweens;
-using PressFeedback::WhileAlive;
 
 namespace {
 constexpr double kOpenFadeSeconds = 0.2;
@@ -25,7 +24,7 @@ void CoverScript::awake() {
     CG->alpha = 0;
     for (auto& button : closeWindowButtons) {
         if (button) {
-            button->onClick.add(WhileAlive(this, [this] { CloseWindow(); }));
+            button->onClick.add(this, [this] { CloseWindow(); });
         }
     }
 }
@@ -42,14 +41,14 @@ void CoverScript::CloseWindow() {
         return;
     }
     closing_ = true;
-    UiTweens::fade(CG.get(), 0, kCloseFadeSeconds)->onComplete(WhileAlive(this, [this] {
+    UiTweens::fade(CG.get(), 0, kCloseFadeSeconds)->onComplete(this, [this] {
         if (!isDestroy) {
             object().setActive(false);
             return;
         }
         Tweens::kill(CG.get());
         UIController::CloseAllWindow();
-    }));
+    });
 }
 
 void CoverScript::onDestroy() {

@@ -44,7 +44,7 @@ void HalfWindowScript::awake() {
     MoveLocalYAtOnce(HalfWindowTrans.get(), HiddenSheetY);
     for (auto& button : closeWindowButtons) {
         if (button) {
-            button->onClick.add(WhileAlive(this, [this] { CloseWindow(); }));
+            button->onClick.add(this, [this] { CloseWindow(); });
         }
     }
 }
@@ -68,16 +68,16 @@ void HalfWindowScript::onEnable() {
         return;
     }
     CG->alpha = 0;
-    UiTweens::fade(CG.get(), 0, 0)->onComplete(WhileAlive(this, [this] { CG->alpha = 1; }));
+    UiTweens::fade(CG.get(), 0, 0)->onComplete(this, [this] { CG->alpha = 1; });
     backgroundImage->setAlpha(0);
-    MoveLocalYAtOnce(HalfWindowTrans.get(), HiddenSheetY)->onComplete(WhileAlive(this, [this] {
+    MoveLocalYAtOnce(HalfWindowTrans.get(), HiddenSheetY)->onComplete(this, [this] {
         UiTweens::fade(backgroundImage.get(), kBackgroundAlpha, kBackgroundFadeSeconds)
             ->setDelay(kEntranceDelay);
         Tweens::moveLocalY(HalfWindowTrans.get(), 0, kSlideSeconds)
             ->setDelay(kEntranceDelay)
             .setEase(engine::Ease::OutQuart)
             .onStart([] { PlayEffect(kSlideSound); });
-    }));
+    });
 }
 
 void HalfWindowScript::CloseWindow() {
@@ -88,7 +88,7 @@ void HalfWindowScript::CloseWindow() {
     if (isChangeSound) {
         fadeMusic(kClosedMusicLevel);
     }
-    UiTweens::fade(CG.get(), 0, kCloseFadeSeconds)->onComplete(WhileAlive(this, [this] {
+    UiTweens::fade(CG.get(), 0, kCloseFadeSeconds)->onComplete(this, [this] {
         if (!isDestroy) {
             object().setActive(false);
             return;
@@ -99,7 +99,7 @@ void HalfWindowScript::CloseWindow() {
         } else {
             UIController::CloseAllWindow();
         }
-    }));
+    });
 }
 
 void HalfWindowScript::onDestroy() {

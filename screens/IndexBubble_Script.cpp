@@ -11,7 +11,6 @@
 using engine::Tweens;
 using engine::UiTweens;
 using PressFeedback::TimerOn;
-using PressFeedback::WhileAlive;
 
 namespace {
 
@@ -34,15 +33,15 @@ void IndexBubble_Script::awake() {
         bubbleTrans->setLocalScale({0, 0, 1});
     }
     if (c1) {
-        TimerOn(c1.get(), startdelaytime)->onComplete(WhileAlive(this, [this] { CycleStep(); }));
+        TimerOn(c1.get(), startdelaytime)->onComplete(this, [this] { CycleStep(); });
     }
     for (auto* next : {&btn, &btn2}) {
         if (*next) {
-            (*next)->onClick.add(WhileAlive(this, [this] { CycleStep(); }));
+            (*next)->onClick.add(this, [this] { CycleStep(); });
         }
     }
     if (btn3) {
-        btn3->onClick.add(WhileAlive(this, [this] { HideBubble(); }));
+        btn3->onClick.add(this, [this] { HideBubble(); });
     }
 }
 
@@ -62,7 +61,7 @@ void IndexBubble_Script::RestartCycleTimer() {
         return;
     }
     Tweens::kill(c1.get());
-    TimerOn(c1.get(), totaltime)->onComplete(WhileAlive(this, [this] { CycleStep(); }));
+    TimerOn(c1.get(), totaltime)->onComplete(this, [this] { CycleStep(); });
 }
 
 void IndexBubble_Script::ShowNextLine() {

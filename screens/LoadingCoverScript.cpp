@@ -29,13 +29,12 @@ void LoadingCoverScript::Spin() {
         return;
     }
     // A zero-length turn after each pause gives the spinner its ticking steps.
-    engine::Handle<LoadingCoverScript> self = this;
     engine::Tweens::rotateZBy(rotateImage.get(), SpinnerStepDegrees, 0)
         ->setDelay(SpinnerStepSeconds)
         .setEase(engine::Ease::Linear)
-        .onComplete([self] {
-            if (self && self->isActiveAndEnabled()) {
-                self->Spin();
+        .onComplete(this, [this] {
+            if (isActiveAndEnabled()) {
+                Spin();
             }
         });
 }

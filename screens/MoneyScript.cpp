@@ -19,12 +19,8 @@ constexpr const char* kTimerTag = "MoneyScript";
 
 void MoneyScript::start() {
     RefreshText("");
-    listenerId_ = DBManager::updatedDataEvent.add(
-        [alive = engine::Handle<MoneyScript>(this)](const std::string& id) {
-            if (alive) {
-                alive->RefreshText(id);
-            }
-        });
+    listenerId_ =
+        DBManager::updatedDataEvent.add(this, [this](const std::string& id) { RefreshText(id); });
 }
 
 void MoneyScript::RefreshText(const std::string& /*id*/) {

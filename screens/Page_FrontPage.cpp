@@ -51,12 +51,7 @@ void Page_FrontPage::awake() {
 
 void Page_FrontPage::start() {
     if (OpenIndexButton) {
-        engine::Handle<Page_FrontPage> self = this;
-        OpenIndexButton->onClick.add([self] {
-            if (self) {
-                self->OpenIndex();
-            }
-        });
+        OpenIndexButton->onClick.add(this, [this] { OpenIndex(); });
     }
     if (text_version) {
         text_version->setText("Version " + engine::Platform::appVersion());
@@ -80,14 +75,9 @@ void Page_FrontPage::LogoMotion() {
             SoundManager::me->PlaySoundEffect("magic01");
         }
     });
-    engine::Handle<Page_FrontPage> self = this;
     engine::Tweens::moveLocalY(logoImage_trans.get(), 0, LogoRiseSeconds)
         ->setDelay(LogoRiseDelay)
-        .onComplete([self] {
-            if (self) {
-                self->SecondStage();
-            }
-        });
+        .onComplete(this, [this] { SecondStage(); });
 }
 
 void Page_FrontPage::SecondStage() {

@@ -140,17 +140,17 @@ void Page_Index::start() {
     setShown(learnView, true);
     setShown(playView, true);
     UIController::prevPage = "index";
-    ObjectInSceenInfo::getTweener(0.1f)->onComplete([self = engine::Handle<Page_Index>(this)] {
-        if (!self || !self->object().activeInHierarchy()) {
+    ObjectInSceenInfo::getTweener(0.1f)->onComplete(this, [this] {
+        if (!object().activeInHierarchy()) {
             return;
         }
-        setShown(self->mainView, true);
-        setShown(self->learnView, false);
-        setShown(self->playView, false);
-        setShown(self->mainToolBar, true);
-        setShown(self->playToolBar, false);
-        setShown(self->learnToolBar, false);
-        for (auto* cover : {&self->mainCover, &self->learnCover, &self->playCover}) {
+        setShown(mainView, true);
+        setShown(learnView, false);
+        setShown(playView, false);
+        setShown(mainToolBar, true);
+        setShown(playToolBar, false);
+        setShown(learnToolBar, false);
+        for (auto* cover : {&mainCover, &learnCover, &playCover}) {
             if (*cover) {
                 (*cover)->setAlpha(0);
                 (*cover)->object().setActive(false);
@@ -164,11 +164,7 @@ void Page_Index::start() {
     setShown(openSelectionButton_Play, passed >= 2);
     setShown(openSelectionButton_Play_Lock, passed < 2);
 
-    ObjectInSceenInfo::getTweener(0.2f)->onComplete([self = engine::Handle<Page_Index>(this)] {
-        if (self) {
-            self->ShowNameWindowOrNews();
-        }
-    });
+    ObjectInSceenInfo::getTweener(0.2f)->onComplete(this, [this] { ShowNameWindowOrNews(); });
 }
 
 void Page_Index::onDisable() {
@@ -201,65 +197,37 @@ void Page_Index::ShowMissionBadge() {
 }
 
 void Page_Index::BindButtons() {
-    const auto whileAlive = [this](void (Page_Index::*step)()) {
-        return [self = engine::Handle<Page_Index>(this), step] {
-            if (self) {
-                (self.get()->*step)();
-            }
-        };
+    const auto run = [this](void (Page_Index::*step)()) {
+        return [this, step] { (this->*step)(); };
     };
-    const auto openPage = [self = engine::Handle<Page_Index>(this)](std::string key,
-                                                                    bool musicFirst) {
-        return [self, key = std::move(key), musicFirst] {
-            if (!self) {
-                return;
-            }
+    const auto openPage = [this](std::string key, bool musicFirst) {
+        return [this, key = std::move(key), musicFirst] {
             if (musicFirst) {
                 fadeMusicOut();
             }
-            self->OpenPage(key);
+            OpenPage(key);
             if (!musicFirst) {
                 fadeMusicOut();
             }
         };
     };
-    bind(openPageButton_Mission, openPage("mission", false));
-    bind(openPageButton_MyWord, openPage("myword", true));
-    bind(openPageButton_Rank, whileAlive(&Page_Index::UploadRanking));
-    bind(openPageButton_Upgrade, openPage("upgrade", false));
-    bind(openPageButton_Store, openPage("store", false));
-    bind(openWindowButton_Settings, [] { UIController::OpenWindow("settings"); });
-    bind(openWindowButton_Events, [] { GameManager::SetUpEventsInfo(true); });
-    bind(openWindowButton_Games, [] { UIController::OpenWindow("games"); });
-    bind(openWindowButton_Widget, [] { UIController::OpenWindow("widget"); });
-    bind(openWindowButton_Others, [] { UIController::OpenWindow("others"); });
-    bind(openSelectionButton_Learn, [self = engine::Handle<Page_Index>(this)] {
-        if (self) {
-            self->OpenCarouselView(true);
-        }
-    });
-    bind(openSelectionButton_Play, [self = engine::Handle<Page_Index>(this)] {
-        if (self) {
-            self->OpenCarouselView(false);
-        }
-    });
-    bind(openSelectionButton_Play_Lock, [self = engine::Handle<Page_Index>(this)] {
-        if (self) {
-            setShown(self->Window_Hint, true);
-        }
-    });
-    bind(openPageButton_CourseList, whileAlive(&Page_Index::OpenCourseList));
-    bind(openPageButton_GameMenu, whileAlive(&Page_Index::OpenGameMenu));
-    bind(openSelectionButton_Index2, [self = engine::Handle<Page_Index>(this)] {
-        if (self) {
-            self->BackToMainView(true);
-        }
-    });
-    bind(openSelectionButton_Index1, [self = engine::Handle<Page_Index>(this)] {
-        if (self) {
-            self->BackToMainView(false);
-        }
-    });
+    bind(openPageButton_Mission, this, openPage("mission", false));
+    bind(openPageButton_MyWord, this, openPage("myword", true));
+    bind(openPageButton_Rank, this, run(&Page_Index::UploadRanking));
+    bind(openPageButton_Upgrade, this, openPage("upgrade", false));
+    bind(openPageButton_Store, this, openPage("store", false));
+    bind(openWindowButton_Settings, this, [] { UIController::OpenWindow("settings"); });
+    bind(openWindowButton_Events, this, [] { GameManager::SetUpEventsInfo(true); });
+    bind(openWindowButton_Games, this, [] { UIController::OpenWindow("games"); });
+    bind(openWindowButton_Widget, this, [] { UIController::OpenWindow("widget"); });
+    bind(openWindowButton_Others, this, [] { UIController::OpenWindow("others"); });
+    bind(openSelectionButton_Learn, this, [this] { OpenCarouselView(true); });
+    bind(openSelectionButton_Play, this, [this] { OpenCarouselView(false); });
+    bind(openSelectionButton_Play_Lock, this, [this] { setShown(Window_Hint, true); });
+    bind(openPageButton_CourseList, this, run(&Page_Index::OpenCourseList));
+    bind(openPageButton_GameMenu, this, run(&Page_Index::OpenGameMenu));
+    bind(openSelectionButton_Index2, this, [this] { BackToMainView(true); });
+    bind(openSelectionButton_Index1, this, [this] { BackToMainView(false); });
 }
 
 void Page_Index::ShowNameWindowOrNews() {
@@ -276,11 +244,7 @@ void Page_Index::ShowNameWindowOrNews() {
     if (!text) {
         return;
     }
-    bind(indexNewsCloseButton, [self = engine::Handle<Page_Index>(this)] {
-        if (self) {
-            self->CloseNews();
-        }
-    });
+    bind(indexNewsCloseButton, this, [this] { CloseNews(); });
     if (indexNewsText) {
         indexNewsText->setText(*text);
     }
@@ -314,13 +278,10 @@ void Page_Index::OpenCarouselView(bool learn) {
     if (mainCover) {
         engine::UiTweens::fade(mainCover.get(), 1, 0.25)
             ->setDelay(0.2)
-            .onComplete([self = engine::Handle<Page_Index>(this), view] {
-                if (!self) {
-                    return;
-                }
+            .onComplete(this, [this, view] {
                 setShown(view, true);
-                setShown(self->mainView, false);
-                setShown(self->mainCover, false);
+                setShown(mainView, false);
+                setShown(mainCover, false);
             });
     }
     setShown(mainToolBar, false);
@@ -347,15 +308,11 @@ void Page_Index::BackToMainView(bool learn) {
     }
     if (viewCover) {
         viewCover->setAlpha(0);
-        engine::UiTweens::fade(viewCover.get(), 1, 0.25)
-            ->onComplete([self = engine::Handle<Page_Index>(this), view, viewCover] {
-                if (!self) {
-                    return;
-                }
-                setShown(self->mainView, true);
-                setShown(view, false);
-                setShown(viewCover, false);
-            });
+        engine::UiTweens::fade(viewCover.get(), 1, 0.25)->onComplete(this, [this, view, viewCover] {
+            setShown(mainView, true);
+            setShown(view, false);
+            setShown(viewCover, false);
+        });
     }
     setShown(mainToolBar, true);
     setShown(viewToolBar, false);
@@ -401,11 +358,7 @@ void Page_Index::UploadRanking() {
     LoadingCoverScript::OpenLoadingCover();
     GameManager::UploadData(
         *this, DBManager::instance->GetUserdata(false),
-        [self = engine::Handle<Page_Index>(this)](const std::optional<std::string>& reply) {
-            if (self) {
-                self->OnRankingReply(reply);
-            }
-        });
+        [this](const std::optional<std::string>& reply) { OnRankingReply(reply); });
 }
 
 void Page_Index::OnRankingReply(const std::optional<std::string>& reply) {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/Handle.hpp"
 #include "engine/Math.hpp"
 #include "engine/Sequence.hpp"
 #include "engine/Tween.hpp"
@@ -50,17 +49,6 @@ engine::TweenRef AlphaAtOnce(engine::Graphic* graphic, float alpha);
 
 /// A do-nothing tween that belongs to owner: it times a step and dies with its owner.
 engine::TweenRef TimerOn(engine::Object* owner, double seconds);
-
-/// A callback that runs step only while component lives: the tweens that call back belong to
-/// the component's pieces, which may outlive it.
-template <class T, class F>
-std::function<void()> WhileAlive(T* component, F step) {
-    return [alive = engine::Handle<T>(component), step] {
-        if (alive) {
-            step();
-        }
-    };
-}
 
 /// Plays an effect by key through the sound service (silent while effects are off).
 void PlayEffect(const std::string& key);

@@ -7,12 +7,7 @@
 #include "screens/UIController.hpp"
 
 void SafeAreaScript::start() {
-    engine::Handle<SafeAreaScript> self = this;
-    ObjectInSceenInfo::getTweener(StartDelaySeconds)->onComplete([self] {
-        if (self) {
-            self->Apply();
-        }
-    });
+    ObjectInSceenInfo::getTweener(StartDelaySeconds)->onComplete(this, [this] { Apply(); });
 }
 
 void SafeAreaScript::Apply() {

@@ -34,9 +34,11 @@ void setShown(const engine::Handle<T>& part, bool shown) {
     setActive(objectOf(part), shown);
 }
 
-inline void bind(const engine::Handle<engine::Button>& button, std::function<void()> action) {
+/// Calls action on the button's clicks while owner lives.
+inline void bind(const engine::Handle<engine::Button>& button, const engine::Tracked* owner,
+                 std::function<void()> action) {
     if (button) {
-        button->onClick.add(std::move(action));
+        button->onClick.add(owner, std::move(action));
     }
 }
 

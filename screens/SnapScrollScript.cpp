@@ -109,13 +109,10 @@ void SnapScrollScript::goToPage(int page, float time) {
     engine::UiTweens::anchorPosX(contentRectTrans.get(), -itemwidth * static_cast<float>(page),
                                  time)
         ->setEase(engine::Ease::OutCubic)
-        .onComplete([self = engine::Handle<SnapScrollScript>(this), page] {
-            if (!self) {
-                return;
-            }
-            self->isMoving = false;
-            self->setItemsOn(true);
-            self->changeDo(page);
+        .onComplete(this, [this, page] {
+            isMoving = false;
+            setItemsOn(true);
+            changeDo(page);
         });
 }
 
@@ -237,15 +234,14 @@ void SnapScrollScript::StopScrollingDO() {
     stopContent();
     engine::UiTweens::anchorPosX(contentRectTrans.get(), scrollposition - backDis, scrolltime)
         ->setEase(engine::Ease::OutCubic)
-        .onComplete([self = engine::Handle<SnapScrollScript>(this), target = plan.targetPage] {
-            if (!self || !self->contentRectTrans) {
+        .onComplete(this, [this, target = plan.targetPage] {
+            if (!contentRectTrans) {
                 return;
             }
-            self->arriveAt(target);
-            self->isMoving = false;
-            self->setItemsOn(true);
-            engine::UiTweens::anchorPosX(self->contentRectTrans.get(), self->scrollposition,
-                                         self->backTime)
+            arriveAt(target);
+            isMoving = false;
+            setItemsOn(true);
+            engine::UiTweens::anchorPosX(contentRectTrans.get(), scrollposition, backTime)
                 ->setEase(engine::Ease::InOutSine);
         });
 }

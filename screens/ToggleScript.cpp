@@ -20,12 +20,7 @@ void ToggleScript::awake() {
 }
 
 void ToggleScript::start() {
-    listenerId_ =
-        toggle->onValueChanged.add([alive = engine::Handle<ToggleScript>(this)](bool isOn) {
-            if (alive) {
-                alive->showState(isOn);
-            }
-        });
+    listenerId_ = toggle->onValueChanged.add(this, [this](bool isOn) { showState(isOn); });
     showState(toggle->isOn());
 }
 

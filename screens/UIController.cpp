@@ -93,14 +93,10 @@ void UIController::FillTables() {
 
 void UIController::start() {
     // The hub comes up without a transition: the start cover hides the screen meanwhile.
-    engine::Handle<UIController> self = this;
-    loadUnder(pageResource(HubPageKey), PAGE_TRANS.get(), [self](engine::Object* page) {
-        if (!self) {
-            return;
-        }
-        self->prevPageGO.emplace_back(page);
-        if (self->SCS) {
-            self->SCS->FadeSelf();
+    loadUnder(pageResource(HubPageKey), PAGE_TRANS.get(), [this](engine::Object* page) {
+        prevPageGO.emplace_back(page);
+        if (SCS) {
+            SCS->FadeSelf();
         }
     });
 }
@@ -167,25 +163,22 @@ void UIController::openPage(std::string_view page, engine::Object* /*closePageGO
 }
 
 void UIController::openPageFade(const std::string& resource) {
-    engine::Handle<UIController> self = this;
     engine::Handle<engine::CanvasGroup> overlay = Image_Black_CG;
-    ObjectInSceenInfo::getTweener(FadeLoadDelay)->onComplete([self, overlay, resource] {
-        if (!self) {
-            return;
-        }
-        self->loadUnder(resource, self->PAGE_TRANS.get(), [self, overlay](engine::Object* page) {
-            self->prevPageGO.emplace_back(page);
+    ObjectInSceenInfo::getTweener(FadeLoadDelay)->onComplete(this, [this, overlay, resource] {
+        // The page loads only while this controller lives, so what follows may use it.
+        loadUnder(resource, PAGE_TRANS.get(), [this, overlay](engine::Object* page) {
+            prevPageGO.emplace_back(page);
             page->setActive(false);
             page->setSiblingIndex(1);
             engine::Handle<engine::Object> incoming = page;
-            auto showPage = [self, overlay, incoming] {
+            auto showPage = [this, overlay, incoming] {
                 CloseAllWindow();
                 setActive(incoming, true);
-                engine::Handle<engine::Object> leaving = self->prevPageGO.front();
-                self->prevPageGO.pop_front();
+                engine::Handle<engine::Object> leaving = prevPageGO.front();
+                prevPageGO.pop_front();
                 setActive(leaving, false);
-                auto finish = [self, overlay, leaving] {
-                    self->hideBlocker();
+                auto finish = [this, overlay, leaving] {
+                    hideBlocker();
                     if (leaving) {
                         engine::ResourceCatalog::release(leaving.get());
                     }
@@ -200,78 +193,66 @@ void UIController::openPageFade(const std::string& resource) {
                 }
                 engine::UiTweens::fade(image, 0, FadeFromBlackSeconds)
                     ->setDelay(FadeFromBlackDelay)
-                    .onComplete(finish);
+                    .onComplete(this, finish);
             };
             if (!overlay) {
                 showPage();
                 return;
             }
             overlay->alpha = 0;
-            engine::UiTweens::fade(overlay.get(), 1, FadeToBlackSeconds)->onComplete(showPage);
+            engine::UiTweens::fade(overlay.get(), 1, FadeToBlackSeconds)
+                ->onComplete(this, showPage);
         });
     });
 }
 
 void UIController::openPageRoundMask(const std::string& resource) {
-    engine::Handle<UIController> self = this;
-    if (engine::Handle<engine::CanvasGroup> overlay = Image_Black_CG) {
-        engine::Tweens::kill(overlay.get());
-        engine::UiTweens::fade(overlay.get(), MaskOverlayDimAlpha, MaskOverlayDimSeconds)
+    if (engine::CanvasGroup* group = Image_Black_CG.get()) {
+        engine::Tweens::kill(group);
+        engine::UiTweens::fade(group, MaskOverlayDimAlpha, MaskOverlayDimSeconds)
             ->setDelay(MaskOverlayDimDelay)
-            .onComplete([overlay] {
-                if (!overlay) {
-                    return;
-                }
-                engine::CanvasGroup* group = overlay.get();
+            .onComplete(group, [group] {
                 engine::Tweens::to([] { return MaskOverlayFlashAlpha; },
                                    [group](float a) { group->alpha = a; }, 0,
                                    MaskOverlayFlashSeconds, group)
                     ->setDelay(MaskOverlayFlashDelay)
-                    .onComplete([overlay] {
-                        if (overlay) {
-                            engine::Object::destroy(&overlay->object());
-                        }
-                    });
+                    .onComplete(group, [group] { engine::Object::destroy(&group->object()); });
             });
     }
 
     engine::Tweens::kill(MaskTrans.get());
     setActive(MaskFinalGO, false);
     setMaskScale(MaskOpenScale);
-    engine::Tweens::timer(0)->onComplete([self, resource] {
-        if (!self || !self->MaskTrans) {
+    engine::Tweens::timer(0)->onComplete(this, [this, resource] {
+        if (!MaskTrans) {
             return;
         }
-        setActive(self->MaskGO, true);
-        engine::Tweens::scaleTo(self->MaskTrans.get(), {MaskClosedScale, MaskClosedScale, 1},
-                                self->time_roundmask)
+        setActive(MaskGO, true);
+        engine::Tweens::scaleTo(MaskTrans.get(), {MaskClosedScale, MaskClosedScale, 1},
+                                time_roundmask)
             ->setDelay(MaskShrinkDelay)
-            .onComplete([self, resource] {
-                setActive(self->MaskFinalGO, true);
-                ObjectInSceenInfo::getTweener(MaskClosedHold)->onComplete([self, resource] {
-                    if (!self) {
-                        return;
-                    }
+            .onComplete(this, [this, resource] {
+                setActive(MaskFinalGO, true);
+                ObjectInSceenInfo::getTweener(MaskClosedHold)->onComplete(this, [this, resource] {
                     CloseAllWindow();
-                    self->loadUnder(resource, self->PAGE_TRANS.get(), [self](engine::Object* page) {
-                        self->prevPageGO.emplace_back(page);
-                        engine::Handle<engine::Object> leaving = self->prevPageGO.front();
-                        self->prevPageGO.pop_front();
+                    loadUnder(resource, PAGE_TRANS.get(), [this](engine::Object* page) {
+                        prevPageGO.emplace_back(page);
+                        engine::Handle<engine::Object> leaving = prevPageGO.front();
+                        prevPageGO.pop_front();
                         if (leaving) {
                             engine::ResourceCatalog::release(leaving.get());
                         }
-                        if (!self->MaskTrans) {
-                            self->hideBlocker();
+                        if (!MaskTrans) {
+                            hideBlocker();
                             return;
                         }
-                        engine::Tweens::scaleTo(self->MaskTrans.get(),
-                                                {MaskOpenScale, MaskOpenScale, 5},
-                                                self->time_roundmask + MaskGrowExtra)
+                        engine::Tweens::scaleTo(MaskTrans.get(), {MaskOpenScale, MaskOpenScale, 5},
+                                                time_roundmask + MaskGrowExtra)
                             ->setDelay(MaskGrowDelay)
-                            .onStart([self] { setActive(self->MaskFinalGO, false); })
-                            .onComplete([self] {
-                                setActive(self->MaskGO, false);
-                                self->hideBlocker();
+                            .onStart(this, [this] { setActive(MaskFinalGO, false); })
+                            .onComplete(this, [this] {
+                                setActive(MaskGO, false);
+                                hideBlocker();
                             });
                     });
                 });
@@ -302,9 +283,9 @@ void UIController::OpenWindow(std::string_view window) {
     engine::Object* layer = std::string_view(resource).starts_with(CoverPrefix)
                                 ? self.COVER_TRANS.get()
                                 : self.WINDOW_TRANS.get();
-    engine::Handle<UIController> handle = me;
-    self.loadUnder(resource, layer, [handle](engine::Object* instance) {
-        handle->prevWindowGO.emplace_back(instance);
+    // The window loads only while the controller lives.
+    self.loadUnder(resource, layer, [controller = &self](engine::Object* instance) {
+        controller->prevWindowGO.emplace_back(instance);
     });
 }
 

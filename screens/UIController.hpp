@@ -137,8 +137,8 @@ private:
     void FillTables();
     void openPageFade(const std::string& resource);
     void openPageRoundMask(const std::string& resource);
-    /// Loads a page or window resource under a layer, handing the instance on when ready; an
-    /// unbuilt resource is logged and skipped.
+    /// Loads a page or window resource under a layer, handing the instance on when ready if this
+    /// controller still lives; an unbuilt resource is logged and skipped.
     bool loadUnder(const std::string& resource, engine::Object* layer,
                    std::function<void(engine::Object*)> ready);
     void setMaskScale(float scale, float z = 1);

@@ -2,6 +2,7 @@
 
 #include "data/GameManager.hpp"
 #include "data/ObjectInSceenInfo.hpp"
+#include "engine/BoundCallback.hpp"
 #include "engine/Platform.hpp"
 #include "engine/Tween.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -19,28 +20,19 @@ constexpr Insets Tablet{313, 235, 210, 210};
 }  // namespace
 
 void WindowSizeHandler::start() {
-    engine::Handle<WindowSizeHandler> self = this;
-    ObjectInSceenInfo::getTweener(StartDelaySeconds)->onComplete([self] {
-        if (self) {
-            self->Apply();
-        }
-    });
+    ObjectInSceenInfo::getTweener(StartDelaySeconds)->onComplete(this, [this] { Apply(); });
     if (!RTrans) {
         return;
     }
-    listener_ = RTrans->addSizeChangedListener([self] {
-        ObjectInSceenInfo::getTweener(SizeChangeDelaySeconds)->onComplete([self] {
-            if (self && self->canSet) {
-                self->Apply();
-                self->canSet = false;
+    listener_ = RTrans->addSizeChangedListener(engine::boundTo(this, [this] {
+        ObjectInSceenInfo::getTweener(SizeChangeDelaySeconds)->onComplete(this, [this] {
+            if (canSet) {
+                Apply();
+                canSet = false;
             }
         });
-        ObjectInSceenInfo::getTweener(GuardSeconds)->onComplete([self] {
-            if (self) {
-                self->canSet = true;
-            }
-        });
-    });
+        ObjectInSceenInfo::getTweener(GuardSeconds)->onComplete(this, [this] { canSet = true; });
+    }));
 }
 
 void WindowSizeHandler::onDestroy() {

@@ -8,7 +8,6 @@
 
 using engine::Tweens;
 using engine::UiTweens;
-using PressFeedback::WhileAlive;
 
 namespace {
 
@@ -33,7 +32,7 @@ void Window_GotInfo::awake() {
 void Window_GotInfo::start() {
     for (auto& button : closeWindowButton) {
         if (button) {
-            button->onClick.add(WhileAlive(this, [this] { close(); }));
+            button->onClick.add(this, [this] { close(); });
         }
     }
 }
@@ -48,10 +47,10 @@ void Window_GotInfo::close() {
         return;  // a second tap while the notice fades out
     }
     closing_ = true;
-    UiTweens::fade(CG.get(), 0, kFadeSeconds)->onComplete(WhileAlive(this, [this] {
+    UiTweens::fade(CG.get(), 0, kFadeSeconds)->onComplete(this, [this] {
         closing_ = false;
         object().setActive(false);
-    }));
+    });
 }
 
 void Window_GotInfo::OpenGotInfo(const std::string& type, int val) {

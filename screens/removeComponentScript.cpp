@@ -9,23 +9,19 @@
 #include "engine/ui/VerticalLayoutGroup.hpp"
 
 void removeComponentScript::start() {
-    engine::Handle<removeComponentScript> me = this;
-    ObjectInSceenInfo::getTweener(DelaySeconds)->onComplete([me] {
-        if (!me) {
-            return;
+    ObjectInSceenInfo::getTweener(DelaySeconds)->onComplete(this, [this] {
+        if (contentSizeFitter) {
+            engine::Component::destroy(contentSizeFitter.get());
         }
-        if (me->contentSizeFitter) {
-            engine::Component::destroy(me->contentSizeFitter.get());
+        if (verticleLayoutGroup) {
+            engine::Component::destroy(verticleLayoutGroup.get());
         }
-        if (me->verticleLayoutGroup) {
-            engine::Component::destroy(me->verticleLayoutGroup.get());
+        if (horizontalLayoutGroup) {
+            engine::Component::destroy(horizontalLayoutGroup.get());
         }
-        if (me->horizontalLayoutGroup) {
-            engine::Component::destroy(me->horizontalLayoutGroup.get());
+        if (gridLayoutGroup) {
+            engine::Component::destroy(gridLayoutGroup.get());
         }
-        if (me->gridLayoutGroup) {
-            engine::Component::destroy(me->gridLayoutGroup.get());
-        }
-        engine::Component::destroy(me->object().getComponent<removeComponentScript>());
+        engine::Component::destroy(object().getComponent<removeComponentScript>());
     });
 }

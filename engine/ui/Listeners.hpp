@@ -5,20 +5,21 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Handle.hpp"
+
 namespace engine {
 
 /// A callback added while the list is being called waits for the next call; one removed (or
-/// cleared) is not called from then on, even later in the same call.
+/// cleared) is not called from then on, even later in the same call. One added with an owner is
+/// skipped and dropped at the first call after its owner was freed.
 template <class... Args>
 class Listeners {
 public:
     using Callback = std::function<void(Args...)>;
 
-    int add(Callback callback) {
-        const int id = nextId_++;
-        entries_.push_back(std::make_unique<Entry>(Entry{id, std::move(callback)}));
-        ++live_;
-        return id;
+    int add(Callback callback) { return insert(std::move(callback), {}, false); }
+    int add(const Tracked* owner, Callback callback) {
+        return insert(std::move(callback), owner, true);
     }
     void remove(int id) {
         for (auto& entry : entries_) {
@@ -43,7 +44,10 @@ public:
         ++invoking_;
         const size_t count = entries_.size();
         for (size_t i = 0; i < count; ++i) {
-            const Entry& entry = *entries_[i];
+            Entry& entry = *entries_[i];
+            if (entry.owned && !entry.owner) {
+                drop(entry);
+            }
             if (entry.id != kDropped) {
                 entry.callback(args...);
             }
@@ -59,7 +63,17 @@ private:
     struct Entry {
         int id;
         Callback callback;
+        Handle<const Tracked> owner;
+        bool owned;
     };
+
+    int insert(Callback callback, Handle<const Tracked> owner, bool owned) {
+        const int id = nextId_++;
+        entries_.push_back(
+            std::make_unique<Entry>(Entry{id, std::move(callback), std::move(owner), owned}));
+        ++live_;
+        return id;
+    }
 
     void drop(Entry& entry) {
         if (entry.id != kDropped) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BoundCallback.hpp"
 #include "engine/ResourceCatalog.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ScrollRect.hpp"
@@ -172,10 +173,7 @@ void buildMainView(Object* view, Page_Index* page) {
 
     // Three columns in portrait, five in landscape; laid out again when the size changes.
     auto& gridRect = engine::RectTransform::of(*grid);
-    const auto layout = [grid = engine::Handle<Object>(grid), cells] {
-        if (!grid) {
-            return;
-        }
+    const auto layout = engine::boundTo(grid, [grid, cells] {
         const engine::Rect r = engine::RectTransform::of(*grid).rect();
         const bool landscape = r.width > r.height * 1.6f;
         const int columns = landscape ? 5 : 3;
@@ -191,7 +189,7 @@ void buildMainView(Object* view, Page_Index* page) {
             rect.setSizeDelta({-theme::Padding, -theme::Padding});
             rect.setAnchoredPosition({0, 0});
         }
-    };
+    });
     layout();
     gridRect.addSizeChangedListener(layout);
 
@@ -287,13 +285,8 @@ SnapScrollScript* buildCarousel(Object* view, const std::vector<Data_Level>& lev
 
     // Page p is in the middle when the content's x is -ItemWidth * p: page 0's centre is the
     // content's pivot, half a viewport from its left end.
-    const auto layout = [carousel = engine::Handle<Object>(carousel),
-                         content = engine::Handle<Object>(content), items,
-                         padLeft = engine::Handle<Object>(padLeft),
-                         padRight = engine::Handle<Object>(padRight)] {
-        if (!carousel || !content) {
-            return;
-        }
+    // The content lies under the carousel and holds the pads and items: it lives, they live.
+    const auto layout = engine::boundTo(content, [carousel, content, items, padLeft, padRight] {
         const float viewWidth = engine::RectTransform::of(*carousel).rect().width;
         const float pages = static_cast<float>(items.size());
         const float width = viewWidth + (pages - 1) * ItemWidth;
@@ -311,7 +304,7 @@ SnapScrollScript* buildCarousel(Object* view, const std::vector<Data_Level>& lev
             engine::RectTransform::of(*items[i]).setAnchoredPosition(
                 {viewWidth / 2 + static_cast<float>(i) * ItemWidth, 0});
         }
-    };
+    });
     layout();
     engine::RectTransform::of(*carousel).addSizeChangedListener(layout);
 
@@ -362,11 +355,7 @@ Object* buildWindow(Object* root, const std::string& name, const std::string& ti
     engine::Button* close =
         flatButton(panel, "CloseButton", "關閉", theme::MainColor1, {0.5f, 0}, {0.5f, 0},
                    WindowButtonSize, {0, 2 * theme::Padding + WindowButtonSize.y / 2});
-    close->onClick.add([w = engine::Handle<Object>(window)] {
-        if (w) {
-            w->setActive(false);
-        }
-    });
+    close->onClick.add(window, [window] { window->setActive(false); });
     window->setActive(false);
     if (bodyLabel != nullptr) {
         *bodyLabel = text;
