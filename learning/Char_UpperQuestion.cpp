@@ -1,6 +1,7 @@
 #include "learning/Char_UpperQuestion.hpp"
 
 #include <utility>
+#include "screens/RequiredParts.hpp"
 
 namespace {
 
@@ -13,6 +14,12 @@ void setActive(const engine::Handle<engine::Object>& o, bool active) {
 }
 
 }  // namespace
+
+void Char_UpperQuestion::awake() {
+    screen_parts::requireParts(
+        *this, "Char_UpperQuestion",
+        {{"lineImage", lineImage}, {"CharText", CharText}, {"HandGO", HandGO}, {"myRect", myRect}});
+}
 
 float Char_UpperQuestion::SlotWidth(std::string_view letter) {
     if (letter == "r") {

@@ -39,6 +39,7 @@ public:
     static float SlotWidth(std::string_view letter);
 
 protected:
+    void awake() override;
     void start() override;
 
 private:

@@ -4,6 +4,7 @@
 #include "data/GameManager.hpp"
 #include "engine/Tweens.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/RequiredParts.hpp"
 
 namespace {
 
@@ -16,6 +17,11 @@ constexpr const char* kClearSound = "bubble_break03";
 }  // namespace
 
 void Check_Multiple_Script::awake() {
+    if (!screen_parts::requireParts(
+            *this, "Check_Multiple_Script",
+            {{"TopImage_Image", TopImage_Image}, {"Stars", Stars}, {"CG", CG}})) {
+        return;
+    }
     // Done before the first Init, which a list makes before the mark starts.
     if (GameManager::isDarkMode && isNormalDark && !Colors.empty()) {
         Colors[0] = TransparentColor;

@@ -3,6 +3,16 @@
 #include "engine/Log.hpp"
 #include "engine/Tweens.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/RequiredParts.hpp"
+
+void Cover_WordDetail::awake() {
+    screen_parts::requireParts(*this, "Cover_WordDetail",
+                               {{"hss", hss},
+                                {"ContentRect", ContentRect},
+                                {"VerticalRectTrans", VerticalRectTrans},
+                                {"EnglishTexts", EnglishTexts},
+                                {"CoverGO", CoverGO}});
+}
 
 void Cover_WordDetail::start() {
     if (CoverGO) {

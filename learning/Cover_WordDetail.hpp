@@ -52,6 +52,7 @@ public:
     int physicalPageCount() const;
 
 protected:
+    void awake() override;
     void start() override;
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "learning/Page_CourseList.hpp"
 #include "learning/courseButtonScript.hpp"
+#include "screens/RequiredParts.hpp"
 
 namespace {
 
@@ -20,6 +21,10 @@ constexpr GridLook PhoneGrid{4, 240, 46.66666f};
 constexpr GridLook LongPhoneGrid{4, 202.5f, 30};
 
 }  // namespace
+
+void Item_CourseListBlock::awake() {
+    screen_parts::requireParts(*this, "Item_CourseListBlock", {{"GL", GL}, {"GL_Trans", GL_Trans}});
+}
 
 void Item_CourseListBlock::Init(int start, int end, int passed) {
     course_start = start;

@@ -36,6 +36,9 @@ public:
     /// The width a full row of the grid takes, spacing included.
     float RowWidth() const;
 
+protected:
+    void awake() override;
+
 private:
     void SetLayoutByDevice();
     void CreateButtons();

@@ -3,6 +3,11 @@
 #include "engine/Tweens.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/UiTweens.hpp"
+#include "screens/RequiredParts.hpp"
+
+void Item_PassInfo::awake() {
+    screen_parts::requireParts(*this, "Item_PassInfo", {{"CG", CG}, {"trans", trans}});
+}
 
 void Item_PassInfo::StopMotions() {
     if (CG) {

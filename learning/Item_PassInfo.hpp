@@ -22,6 +22,7 @@ public:
     float time_delay = 0;
 
 protected:
+    void awake() override;
     void onEnable() override;
     void onDestroy() override;
 

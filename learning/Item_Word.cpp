@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "learning/Check_Multiple_Script.hpp"
 #include "screens/Button_Sound.hpp"
+#include "screens/RequiredParts.hpp"
 #include "screens/UIController.hpp"
 
 namespace {
@@ -28,6 +29,17 @@ constexpr const char* kNotationOpenDark = "<font=kk_font><color=#FFFFFFAA>";
 }  // namespace
 
 void Item_Word::awake() {
+    if (!screen_parts::requireParts(*this, "Item_Word",
+                                    {{"parentTrans", parentTrans},
+                                     {"wrongSignGO", wrongSignGO},
+                                     {"check_Multiple_Script", check_Multiple_Script},
+                                     {"englishTextUGUI", englishTextUGUI},
+                                     {"chineseTextUGUI", chineseTextUGUI},
+                                     {"Top_VerticalLG", Top_VerticalLG},
+                                     {"button_Sound", button_Sound},
+                                     {"WordDetailButton", WordDetailButton}})) {
+        return;
+    }
     // Hidden before any data arrives: the list fills a new row before the row starts.
     if (wrongSignGO) {
         wrongSignGO->setActive(false);

@@ -21,6 +21,7 @@
 #include "learning/Window_PassInfo.hpp"
 #include "learning/courseButtonScript.hpp"
 #include "screens/Page_Index.hpp"
+#include "screens/RequiredParts.hpp"
 #include "screens/ScreenParts.hpp"
 #include "screens/UIController.hpp"
 
@@ -42,6 +43,20 @@ engine::Handle<courseButtonScript> buttonAt(int i) {
 }
 
 }  // namespace
+
+void Page_CourseList::awake() {
+    screen_parts::requireParts(*this, "Page_CourseList",
+                               {{"titleUGUI", titleUGUI},
+                                {"closeButtons", closeButtons},
+                                {"openPageButton_WordList", openPageButton_WordList},
+                                {"courseListBlockVUp", courseListBlockVUp},
+                                {"courseListBlockVDown", courseListBlockVDown},
+                                {"loadingCoverCG", loadingCoverCG},
+                                {"ScrollContent_RectTrans", ScrollContent_RectTrans},
+                                {"Window_PassInfo_Script", Window_PassInfo_Script},
+                                {"Pass_New_GO", Pass_New_GO},
+                                {"Pass_Old_GO", Pass_Old_GO}});
+}
 
 void Page_CourseList::start() {
     const std::optional<Data_Level>& book = Page_Index::selectedBookLevel;

@@ -56,6 +56,7 @@ public:
     engine::Handle<engine::Object> Pass_Old_GO;
 
 protected:
+    void awake() override;
     void start() override;
     void onDestroy() override;
 

@@ -19,6 +19,7 @@
 #include "screens/MoneyScript.hpp"
 #include "screens/Page_Index.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/RequiredParts.hpp"
 #include "screens/ScreenParts.hpp"
 #include "screens/UIController.hpp"
 
@@ -72,6 +73,24 @@ bool isSpecialBookSelected() {
 }
 
 }  // namespace
+
+void Page_PassCourse::awake() {
+    screen_parts::requireParts(*this, "Page_PassCourse",
+                               {{"lotteryButton", lotteryButton},
+                                {"lotteryButtonScript", lotteryButtonScript},
+                                {"skipButtonGO", skipButtonGO},
+                                {"skipButtonCG", skipButtonCG},
+                                {"skipButton", skipButton},
+                                {"goldText", goldText},
+                                {"Stars", Stars},
+                                {"Stars_Particles", Stars_Particles},
+                                {"moneyScript", moneyScript},
+                                {"treasureBoxTrans", treasureBoxTrans},
+                                {"particle_money1", particle_money1},
+                                {"particle_money2", particle_money2},
+                                {"particle_spread", particle_spread},
+                                {"particle_Confetti", particle_Confetti}});
+}
 
 void Page_PassCourse::start() {
     if (lotteryButton) {

@@ -41,6 +41,7 @@ public:
         particle_Confetti;
 
 protected:
+    void awake() override;
     void start() override;
     void onDisable() override;
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/RequiredParts.hpp"
 #include "screens/ScreenParts.hpp"
 
 using engine::Tweens;
@@ -35,6 +36,20 @@ void setLocalY(engine::Object* o, float y) {
 }
 
 }  // namespace
+
+void Pass_New_Script::awake() {
+    screen_parts::requireParts(*this, "Pass_New_Script",
+                               {{"BgImage", BgImage},
+                                {"LockTrans", LockTrans},
+                                {"LockTopTrans", LockTopTrans},
+                                {"GO", GO},
+                                {"CG", CG},
+                                {"ShineGO", ShineGO},
+                                {"ShineImages", ShineImages},
+                                {"ShineTrans", ShineTrans},
+                                {"WhiteImage", WhiteImage},
+                                {"Reward_GO", Reward_GO}});
+}
 
 std::vector<float> Pass_New_Script::ShakeAngles() const {
     const float d = degree_rotate;

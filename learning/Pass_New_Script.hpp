@@ -63,6 +63,7 @@ public:
     std::vector<float> ShakeAngles() const;
 
 protected:
+    void awake() override;
     void onEnable() override;
 
 private:

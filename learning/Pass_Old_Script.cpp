@@ -5,9 +5,21 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/RequiredParts.hpp"
 
 using engine::Tweens;
 using engine::UiTweens;
+
+void Pass_Old_Script::awake() {
+    screen_parts::requireParts(*this, "Pass_Old_Script",
+                               {{"GO", GO},
+                                {"CG", CG},
+                                {"TriangleImages", TriangleImages},
+                                {"TriangleTrans", TriangleTrans},
+                                {"ShineGO", ShineGO},
+                                {"ShineImages", ShineImages},
+                                {"ShineTrans", ShineTrans}});
+}
 
 void Pass_Old_Script::onEnable() {
     for (const auto& image : TriangleImages) {

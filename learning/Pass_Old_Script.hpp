@@ -33,6 +33,7 @@ public:
     std::vector<engine::Handle<engine::Object>> ShineTrans;
 
 protected:
+    void awake() override;
     void onEnable() override;
 
 private:

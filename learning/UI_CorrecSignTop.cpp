@@ -5,6 +5,7 @@
 #include "engine/Tweens.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/RequiredParts.hpp"
 
 using engine::Ease;
 using engine::Tweens;
@@ -26,6 +27,11 @@ constexpr double BackdropOutSeconds = 0.25;
 }  // namespace
 
 void UI_CorrecSignTop::awake() {
+    if (!screen_parts::requireParts(
+            *this, "UI_CorrecSignTop",
+            {{"RoundTrans", RoundTrans}, {"CG", CG}, {"BackCoverImage", BackCoverImage}})) {
+        return;
+    }
     if (GameManager::TheDevice == ObjectInSceenInfo::iPhoneX) {
         theScale = LongPhoneScale;
     } else if (GameManager::TheDevice == ObjectInSceenInfo::iPad) {

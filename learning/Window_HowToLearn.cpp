@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "screens/PressFeedback.hpp"
+#include "screens/RequiredParts.hpp"
 
 namespace {
 
@@ -18,6 +19,15 @@ void setActive(const engine::Handle<T>& part, bool active) {
 }
 
 }  // namespace
+
+void Window_HowToLearn::awake() {
+    screen_parts::requireParts(*this, "Window_HowToLearn",
+                               {{"Button_NextPage", Button_NextPage},
+                                {"Button_PrevPage", Button_PrevPage},
+                                {"Button_PrevPage_Grey_GO", Button_PrevPage_Grey_GO},
+                                {"Button_Done", Button_Done},
+                                {"horizontalSS", horizontalSS}});
+}
 
 void Window_HowToLearn::start() {
     setActive(Button_Done, false);

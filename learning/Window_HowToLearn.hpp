@@ -18,6 +18,7 @@ public:
     int totalPage = 3;
 
 protected:
+    void awake() override;
     void start() override;
 
 private:

@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "engine/ui/VerticalLayoutGroup.hpp"
+#include "screens/RequiredParts.hpp"
 #include "screens/ScreenParts.hpp"
 #include "screens/UIController.hpp"
 
@@ -42,6 +43,22 @@ void fadeTo(const engine::Handle<engine::CanvasGroup>& group, float alpha, float
 }
 
 }  // namespace
+
+void Window_LessonType::awake() {
+    screen_parts::requireParts(*this, "Window_LessonType",
+                               {{"Toggle_Meaning", Toggle_Meaning},
+                                {"Toggle_Listening", Toggle_Listening},
+                                {"Toggle_Spelling", Toggle_Spelling},
+                                {"StartButton", StartButton},
+                                {"StartButtonCover", StartButtonCover},
+                                {"SelectHintCG", SelectHintCG},
+                                {"CourseHintCG", CourseHintCG},
+                                {"LessonText", LessonText},
+                                {"Stars", Stars},
+                                {"StarParentGO", StarParentGO},
+                                {"VL", VL},
+                                {"hintText", hintText}});
+}
 
 void Window_LessonType::Init(std::string_view text, int star) {
     lessontype_text = std::string(text);

@@ -56,6 +56,7 @@ public:
     void ShowStars(int num);
 
 protected:
+    void awake() override;
     void start() override;
 
 private:

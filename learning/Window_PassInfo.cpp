@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/RequiredParts.hpp"
 
 namespace {
 
@@ -36,6 +37,39 @@ engine::Handle<engine::Object> unlockPanel(const Window_PassInfo& window,
 }
 
 }  // namespace
+
+void Window_PassInfo::awake() {
+    screen_parts::requireParts(*this, "Window_PassInfo",
+                               {{"Content", Content},
+                                {"closeWindowButton", closeWindowButton},
+                                {"CG", CG},
+                                {"TOEIC_GO", TOEIC_GO},
+                                {"Harwell_GO", Harwell_GO},
+                                {"GEPT1_GO", GEPT1_GO},
+                                {"GEPT2_GO", GEPT2_GO},
+                                {"GEPT3_GO", GEPT3_GO},
+                                {"Elementary_GO", Elementary_GO},
+                                {"Junior1_GO", Junior1_GO},
+                                {"Junior2_GO", Junior2_GO},
+                                {"Junior3_GO", Junior3_GO},
+                                {"Senior1_GO", Senior1_GO},
+                                {"Senior2_GO", Senior2_GO},
+                                {"Senior3_GO", Senior3_GO},
+                                {"TOEFL_GO", TOEFL_GO},
+                                {"Island_B_GO", Island_B_GO},
+                                {"Island_C_GO", Island_C_GO},
+                                {"Island_D_GO", Island_D_GO},
+                                {"Island_E_GO", Island_E_GO},
+                                {"Island_F_GO", Island_F_GO},
+                                {"Island_G_GO", Island_G_GO},
+                                {"Island_H_GO", Island_H_GO},
+                                {"Hero3_GO", Hero3_GO},
+                                {"Hero4_GO", Hero4_GO},
+                                {"Hero5_GO", Hero5_GO},
+                                {"Weapon3_GO", Weapon3_GO},
+                                {"Weapon4_GO", Weapon4_GO},
+                                {"Weapon5_GO", Weapon5_GO}});
+}
 
 engine::Handle<engine::Object> Window_PassInfo::BookPanel(int book_id) const {
     const engine::Handle<engine::Object> Window_PassInfo::*panels[] = {

@@ -48,6 +48,7 @@ public:
     engine::Handle<engine::Object> IslandPanel(int island_id) const;
 
 protected:
+    void awake() override;
     void start() override;
     void onEnable() override;
     void onDestroy() override;

@@ -12,7 +12,19 @@
 #include "engine/ui/Label.hpp"
 #include "learning/Window_LessonType.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/RequiredParts.hpp"
 #include "screens/UIController.hpp"
+
+void courseButtonScript::awake() {
+    screen_parts::requireParts(*this, "courseButtonScript",
+                               {{"text", text},
+                                {"text_lock", text_lock},
+                                {"button", button},
+                                {"starImages", starImages},
+                                {"lockGO", lockGO},
+                                {"unlockGO", unlockGO},
+                                {"img", img}});
+}
 
 void courseButtonScript::Init(int n, int course_passed) {
     course_number = n;

@@ -48,6 +48,7 @@ public:
     void Pass_OldAnimation() {}
 
 protected:
+    void awake() override;
     void start() override;
     void onDestroy() override;
 

@@ -2,10 +2,10 @@
 
 #include "data/GameManager.hpp"
 #include "data/ObjectInSceenInfo.hpp"
-#include "engine/Log.hpp"
 #include "engine/Tweens.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/RequiredParts.hpp"
 
 using engine::Tweens;
 using engine::UiTweens;
@@ -37,21 +37,16 @@ void Button1Script::awake() {
     if (!scaleTrans) {
         scaleTrans = &object();
     }
-    const char* missing = nullptr;
-    if (!TopImage_Trans) {
-        missing = "TopImage_Trans";
-    } else if (!TopImage_Image) {
-        missing = "TopImage_Image";
-    } else if (isShine && !(RTrans && shineGO && shineMoveTrans && shineImage && shineTimer)) {
-        missing = "the glint pieces";
-    }
-    if (missing != nullptr) {
-        engine::Log::error(std::string("Button1Script on ") + object().name() + ": " + missing +
-                           " not set");
-        setEnabled(false);
-        return;
-    }
-    valid_ = true;
+    // The glint's parts are needed only by a button that shines.
+    valid_ = screen_parts::requireParts(
+                 *this, "Button1Script",
+                 {{"TopImage_Trans", TopImage_Trans}, {"TopImage_Image", TopImage_Image}}) &&
+             (!isShine || screen_parts::requireParts(*this, "Button1Script",
+                                                     {{"RTrans", RTrans},
+                                                      {"shineGO", shineGO},
+                                                      {"shineMoveTrans", shineMoveTrans},
+                                                      {"shineImage", shineImage},
+                                                      {"shineTimer", shineTimer}}));
 }
 
 void Button1Script::start() {

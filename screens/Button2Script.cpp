@@ -1,9 +1,9 @@
 #include "screens/Button2Script.hpp"
 
-#include "engine/Log.hpp"
 #include "engine/Tweens.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/RequiredParts.hpp"
 
 using engine::Tweens;
 using engine::UiTweens;
@@ -21,9 +21,11 @@ constexpr double kSpringUpSeconds = 0.25;
 }  // namespace
 
 void Button2Script::awake() {
-    if (!(TopImage_Trans && DownImage_Trans && Scale_Trans && BaseImage_Image)) {
-        engine::Log::error("Button2Script on " + object().name() + ": its pieces are not set");
-        setEnabled(false);
+    if (!screen_parts::requireParts(*this, "Button2Script",
+                                    {{"TopImage_Trans", TopImage_Trans},
+                                     {"DownImage_Trans", DownImage_Trans},
+                                     {"Scale_Trans", Scale_Trans},
+                                     {"BaseImage_Image", BaseImage_Image}})) {
         return;
     }
     valid_ = true;

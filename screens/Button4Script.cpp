@@ -4,6 +4,7 @@
 #include "engine/Tweens.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/RequiredParts.hpp"
 
 using engine::Tweens;
 using engine::UiTweens;
@@ -14,6 +15,10 @@ constexpr double kPressSeconds = 0.1;
 /// The images have their resource colours by then.
 constexpr double kTakeColourDelay = 0.1;
 }  // namespace
+
+void Button4Script::awake() {
+    screen_parts::requireParts(*this, "Button4Script", {{"Images", Images}});
+}
 
 void Button4Script::start() {
     scale_minus = 1 - scale;

@@ -25,6 +25,7 @@ public:
     void onPointerClick(engine::PointerEvent& event) override;
 
 protected:
+    void awake() override;
     void start() override;
     void onDestroy() override;
 

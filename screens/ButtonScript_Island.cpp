@@ -6,6 +6,16 @@
 #include "data/ObjectInSceenInfo.hpp"
 #include "engine/Object.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "screens/RequiredParts.hpp"
+
+void ButtonScript_Island::awake() {
+    // lockGO is left out: the carousel shows it, and only the islands have one.
+    screen_parts::requireParts(*this, "ButtonScript_Island",
+                               {{"Canvas_view", Canvas_view},
+                                {"Trans_view", Trans_view},
+                                {"Trans_blueback", Trans_blueback},
+                                {"barTrans", barTrans}});
+}
 
 void ButtonScript_Island::start() {
     // Phones show fewer items at once, so the middle one may grow a little more.

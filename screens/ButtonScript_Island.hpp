@@ -45,5 +45,6 @@ public:
     void changeView(float middleX);
 
 protected:
+    void awake() override;
     void start() override;
 };

@@ -2,11 +2,11 @@
 
 #include "data/GameManager.hpp"
 #include "data/SoundManager.hpp"
-#include "engine/Log.hpp"
 #include "engine/Object.hpp"
 #include "engine/Tweens.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/RequiredParts.hpp"
 
 using engine::Tweens;
 using engine::UiTweens;
@@ -31,10 +31,9 @@ constexpr int kLastFrame = 3;
 }  // namespace
 
 void Button_Sound::awake() {
-    if (!(btn && iconImage && percentBarImage)) {
-        engine::Log::error("Button_Sound on " + object().name() + ": its pieces are not set");
-        setEnabled(false);
-    }
+    screen_parts::requireParts(
+        *this, "Button_Sound",
+        {{"btn", btn}, {"iconImage", iconImage}, {"percentBarImage", percentBarImage}});
 }
 
 void Button_Sound::start() {

@@ -1,10 +1,10 @@
 #include "screens/CoverScript.hpp"
 
-#include "engine/Log.hpp"
 #include "engine/Object.hpp"
 #include "engine/Tweens.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/RequiredParts.hpp"
 #include "screens/UIController.hpp"
 
 using engine::Tweens;
@@ -16,9 +16,7 @@ constexpr double kCloseFadeSeconds = 0.125;
 }  // namespace
 
 void CoverScript::awake() {
-    if (!CG) {
-        engine::Log::error("CoverScript on " + object().name() + ": CG not set");
-        setEnabled(false);
+    if (!screen_parts::requireParts(*this, "CoverScript", {{"CG", CG}})) {
         return;
     }
     CG->alpha = 0;

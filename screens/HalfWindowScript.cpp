@@ -1,10 +1,10 @@
 #include "screens/HalfWindowScript.hpp"
 
 #include "data/SoundManager.hpp"
-#include "engine/Log.hpp"
 #include "engine/Tweens.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/RequiredParts.hpp"
 #include "screens/UIController.hpp"
 
 using engine::Tweens;
@@ -34,9 +34,10 @@ void fadeMusic(float level) {
 }  // namespace
 
 void HalfWindowScript::awake() {
-    if (!(backgroundImage && HalfWindowTrans && CG)) {
-        engine::Log::error("HalfWindowScript on " + object().name() + ": its pieces are not set");
-        setEnabled(false);
+    if (!screen_parts::requireParts(*this, "HalfWindowScript",
+                                    {{"backgroundImage", backgroundImage},
+                                     {"HalfWindowTrans", HalfWindowTrans},
+                                     {"CG", CG}})) {
         return;
     }
     valid_ = true;

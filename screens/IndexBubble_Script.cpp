@@ -7,6 +7,7 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/RequiredParts.hpp"
 
 using engine::Tweens;
 using engine::UiTweens;
@@ -26,23 +27,25 @@ void setLocalY(engine::Object* o, float y) {
 }  // namespace
 
 void IndexBubble_Script::awake() {
-    if (bubbleCG) {
-        bubbleCG->alpha = 0;
+    // btn and btn2 (taps that move the bubble on) may be left out: the hub has no such
+    // buttons, only the bubble that hides when tapped.
+    if (!screen_parts::requireParts(*this, "IndexBubble_Script",
+                                    {{"btn3", btn3},
+                                     {"bubbleCG", bubbleCG},
+                                     {"bubbleTrans", bubbleTrans},
+                                     {"theText", theText},
+                                     {"c1", c1}})) {
+        return;
     }
-    if (bubbleTrans) {
-        bubbleTrans->setLocalScale({0, 0, 1});
-    }
-    if (c1) {
-        TimerOn(c1.get(), startdelaytime)->onComplete(this, [this] { CycleStep(); });
-    }
+    bubbleCG->alpha = 0;
+    bubbleTrans->setLocalScale({0, 0, 1});
+    TimerOn(c1.get(), startdelaytime)->onComplete(this, [this] { CycleStep(); });
     for (auto* next : {&btn, &btn2}) {
         if (*next) {
             (*next)->onClick.add(this, [this] { CycleStep(); });
         }
     }
-    if (btn3) {
-        btn3->onClick.add(this, [this] { HideBubble(); });
-    }
+    btn3->onClick.add(this, [this] { HideBubble(); });
 }
 
 void IndexBubble_Script::onDestroy() {

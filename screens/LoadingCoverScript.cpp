@@ -2,8 +2,16 @@
 
 #include "engine/Tweens.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "screens/RequiredParts.hpp"
 
 void LoadingCoverScript::awake() {
+    if (!screen_parts::requireParts(*this, "LoadingCoverScript",
+                                    {{"CG", CG},
+                                     {"rotateImage", rotateImage},
+                                     {"loadingGO", loadingGO},
+                                     {"loadingFailGO", loadingFailGO}})) {
+        return;
+    }
     drawn_ = this;
     Draw();
 }

@@ -4,6 +4,7 @@
 #include "data/DBManager.hpp"
 #include "engine/Tweens.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/RequiredParts.hpp"
 
 using namespace PressFeedback;
 
@@ -16,6 +17,11 @@ constexpr double kParticleSeconds = 1;
 constexpr const char* kTimerTag = "MoneyScript";
 
 }  // namespace
+
+void MoneyScript::awake() {
+    screen_parts::requireParts(*this, "MoneyScript",
+                               {{"Text_Gold", Text_Gold}, {"Text_Diamond", Text_Diamond}});
+}
 
 void MoneyScript::start() {
     RefreshText("");

@@ -25,6 +25,7 @@ public:
     void AddDiamond(int num);
 
 protected:
+    void awake() override;
     void start() override;
     void onDestroy() override;
 

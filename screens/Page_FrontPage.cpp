@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/UiTweens.hpp"
+#include "screens/RequiredParts.hpp"
 
 namespace {
 
@@ -44,6 +45,17 @@ void setLocalX(engine::Object& o, float x) {
 }  // namespace
 
 void Page_FrontPage::awake() {
+    if (!screen_parts::requireParts(*this, "Page_FrontPage",
+                                    {{"OpenIndexButton", OpenIndexButton},
+                                     {"text_version", text_version},
+                                     {"LogoCG", LogoCG},
+                                     {"Logo_All_trans", Logo_All_trans},
+                                     {"Logo_All_CG", Logo_All_CG},
+                                     {"logoImage_trans", logoImage_trans},
+                                     {"logoText_trans", logoText_trans},
+                                     {"BlackBlock_Image", BlackBlock_Image}})) {
+        return;
+    }
     if (LogoCG) {
         LogoCG->object().setActive(true);
     }

@@ -25,6 +25,7 @@
 #include "rewards/Page_Mission.hpp"
 #include "rewards/Page_Rank.hpp"
 #include "screens/LoadingCoverScript.hpp"
+#include "screens/RequiredParts.hpp"
 #include "screens/ScreenParts.hpp"
 #include "screens/SnapScrollScript.hpp"
 #include "screens/UIController.hpp"
@@ -60,6 +61,49 @@ std::optional<std::string> newsField(const Json& item, std::string_view key) {
 }
 
 }  // namespace
+
+void Page_Index::awake() {
+    screen_parts::requireParts(*this, "Page_Index",
+                               {{"mainView", mainView},
+                                {"learnView", learnView},
+                                {"playView", playView},
+                                {"mainCover", mainCover},
+                                {"learnCover", learnCover},
+                                {"playCover", playCover},
+                                {"mainToolBar", mainToolBar},
+                                {"learnToolBar", learnToolBar},
+                                {"playToolBar", playToolBar},
+                                {"learnSnapScrollScript", learnSnapScrollScript},
+                                {"playSnapScrollScript", playSnapScrollScript},
+                                {"GetCG", GetCG},
+                                {"rewardNumText", rewardNumText},
+                                {"Sky_Morning_GO", Sky_Morning_GO},
+                                {"Sky_Dust_GO", Sky_Dust_GO},
+                                {"Sky_Night_GO", Sky_Night_GO},
+                                {"Window_Hint", Window_Hint},
+                                {"Window_EnterUserNameWindow", Window_EnterUserNameWindow},
+                                {"Window_IndexNews", Window_IndexNews},
+                                {"indexNewsText", indexNewsText},
+                                {"indexNewsCloseButton", indexNewsCloseButton},
+                                {"openPageButton_Mission", openPageButton_Mission},
+                                {"openPageButton_MyWord", openPageButton_MyWord},
+                                {"openPageButton_Rank", openPageButton_Rank},
+                                {"openPageButton_Upgrade", openPageButton_Upgrade},
+                                {"openPageButton_Store", openPageButton_Store},
+                                {"openWindowButton_Settings", openWindowButton_Settings},
+                                {"openWindowButton_Events", openWindowButton_Events},
+                                {"openWindowButton_Games", openWindowButton_Games},
+                                {"openWindowButton_Widget", openWindowButton_Widget},
+                                {"openWindowButton_Others", openWindowButton_Others},
+                                {"openSelectionButton_Learn", openSelectionButton_Learn},
+                                {"openSelectionButton_Play", openSelectionButton_Play},
+                                {"openSelectionButton_Play_Lock", openSelectionButton_Play_Lock},
+                                {"openPageButton_CourseList", openPageButton_CourseList},
+                                {"openPageButton_GameMenu", openPageButton_GameMenu},
+                                {"openPageButton_GameMenu_Gray", openPageButton_GameMenu_Gray},
+                                {"openSelectionButton_Index2", openSelectionButton_Index2},
+                                {"openSelectionButton_Index1", openSelectionButton_Index1}});
+}
 
 std::vector<Data_Level> Page_Index::BookList() {
     return {Data_Level(0, "多益", 170),         Data_Level(2, "全民英檢初級", 235),

@@ -85,6 +85,7 @@ public:
     std::vector<Data_Level> bookLevels;
 
 protected:
+    void awake() override;
     void start() override;
     void onDisable() override;
 

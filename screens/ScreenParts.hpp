@@ -1,6 +1,7 @@
 #pragma once
-// Small operations on the parts of a screen that its resource may leave out: a missing part is
-// simply skipped, so a screen works with any resource that has the parts it needs.
+// Small operations on the optional parts of a screen, the ones its resource may leave out: a
+// missing one is simply skipped. Required parts are checked once in awake (RequiredParts.hpp)
+// and used directly.
 
 #include <functional>
 #include <type_traits>

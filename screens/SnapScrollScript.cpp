@@ -14,6 +14,7 @@
 #include "engine/ui/UiTweens.hpp"
 #include "screens/ButtonScript_Island.hpp"
 #include "screens/Page_Index.hpp"
+#include "screens/RequiredParts.hpp"
 
 namespace {
 
@@ -32,6 +33,12 @@ constexpr float kMaxSettleSeconds = 1.75f;
 constexpr int kSpacerChildren = 2;
 
 }  // namespace
+
+void SnapScrollScript::awake() {
+    screen_parts::requireParts(
+        *this, "SnapScrollScript",
+        {{"contentRectTrans", contentRectTrans}, {"scrollRect", scrollRect}});
+}
 
 int SnapScrollScript::NearestPage(float contentX, float itemwidth) {
     // The default rounding mode rounds halves to the even integer.

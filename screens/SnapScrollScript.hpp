@@ -77,6 +77,7 @@ public:
     void onEndDrag(engine::PointerEvent& event) override;
 
 protected:
+    void awake() override;
     void start() override;
     void onEnable() override;
     void fixedUpdate() override;

@@ -1,8 +1,8 @@
 #include "screens/ToggleScript.hpp"
 
-#include "engine/Log.hpp"
 #include "engine/Tweens.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/RequiredParts.hpp"
 
 using engine::Tweens;
 using namespace PressFeedback;
@@ -13,10 +13,7 @@ constexpr double kPressSeconds = 0.075;
 }  // namespace
 
 void ToggleScript::awake() {
-    if (!toggle) {
-        engine::Log::error("ToggleScript on " + object().name() + ": toggle not set");
-        setEnabled(false);
-    }
+    screen_parts::requireParts(*this, "ToggleScript", {{"toggle", toggle}});
 }
 
 void ToggleScript::start() {

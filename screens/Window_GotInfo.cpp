@@ -1,10 +1,10 @@
 #include "screens/Window_GotInfo.hpp"
 
 #include "data/Constants.hpp"
-#include "engine/Log.hpp"
 #include "engine/Tweens.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/RequiredParts.hpp"
 
 using engine::Tweens;
 using engine::UiTweens;
@@ -23,10 +23,13 @@ std::string formatAmount(std::string format, int val) {
 }  // namespace
 
 void Window_GotInfo::awake() {
-    if (!(Content && CG && Gold_GO && Gold_Text && Diamond_GO && Diamond_Text)) {
-        engine::Log::error("Window_GotInfo on " + object().name() + ": its pieces are not set");
-        setEnabled(false);
-    }
+    screen_parts::requireParts(*this, "Window_GotInfo",
+                               {{"Content", Content},
+                                {"CG", CG},
+                                {"Gold_GO", Gold_GO},
+                                {"Gold_Text", Gold_Text},
+                                {"Diamond_GO", Diamond_GO},
+                                {"Diamond_Text", Diamond_Text}});
 }
 
 void Window_GotInfo::start() {

@@ -242,35 +242,42 @@ TEST_P(MissingPiece, IsLoggedWhenTheControlAwakesAndTheControlStaysInert) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, MissingPiece,
-    ::testing::Values(MissingCase{"Button1Script", "Button1Script on control: TopImage_Trans",
-                                  [](Object& o) {
-                                      // A face image but no face to move.
-                                      o.addComponent<Button1Script>()->TopImage_Image =
-                                          o.getComponent<Image>();
-                                  }},
-                      MissingCase{"Button1Script glint",
-                                  "Button1Script on control: the glint pieces",
-                                  [](Object& o) {
-                                      auto* s = o.addComponent<Button1Script>();
-                                      s->TopImage_Trans = &o;
-                                      s->TopImage_Image = o.getComponent<Image>();
-                                      s->isShine = true;  // but no glint pieces
-                                  }},
-                      MissingCase{"Button2Script", "Button2Script on control",
-                                  [](Object& o) { o.addComponent<Button2Script>(); }},
-                      MissingCase{"ToggleScript", "ToggleScript on control",
-                                  [](Object& o) { o.addComponent<ToggleScript>(); }},
-                      MissingCase{"Button_Sound", "Button_Sound on control",
-                                  [](Object& o) {
-                                      o.addComponent<Button_Sound>()->btn =
-                                          o.getComponent<engine::Button>();
-                                  }},
-                      MissingCase{"HalfWindowScript", "HalfWindowScript on control",
-                                  [](Object& o) { o.addComponent<HalfWindowScript>(); }},
-                      MissingCase{"CoverScript", "CoverScript on control",
-                                  [](Object& o) { o.addComponent<CoverScript>(); }},
-                      MissingCase{"Window_GotInfo", "Window_GotInfo on control",
-                                  [](Object& o) { o.addComponent<Window_GotInfo>(); }}),
+    ::testing::Values(
+        MissingCase{"Button1Script", "Button1Script on control: part TopImage_Trans is not set",
+                    [](Object& o) {
+                        // A face image but no face to move.
+                        o.addComponent<Button1Script>()->TopImage_Image = o.getComponent<Image>();
+                    }},
+        MissingCase{"Button1Script glint",
+                    "Button1Script on control: parts RTrans, shineGO, shineMoveTrans, "
+                    "shineImage, shineTimer are not set",
+                    [](Object& o) {
+                        auto* s = o.addComponent<Button1Script>();
+                        s->TopImage_Trans = &o;
+                        s->TopImage_Image = o.getComponent<Image>();
+                        s->isShine = true;  // but no glint pieces
+                    }},
+        MissingCase{"Button2Script",
+                    "Button2Script on control: parts TopImage_Trans, DownImage_Trans, "
+                    "Scale_Trans, BaseImage_Image are not set",
+                    [](Object& o) { o.addComponent<Button2Script>(); }},
+        MissingCase{"ToggleScript", "ToggleScript on control: part toggle is not set",
+                    [](Object& o) { o.addComponent<ToggleScript>(); }},
+        MissingCase{"Button_Sound",
+                    "Button_Sound on control: parts iconImage, percentBarImage are not set",
+                    [](Object& o) {
+                        o.addComponent<Button_Sound>()->btn = o.getComponent<engine::Button>();
+                    }},
+        MissingCase{"HalfWindowScript",
+                    "HalfWindowScript on control: parts backgroundImage, HalfWindowTrans, "
+                    "CG are not set",
+                    [](Object& o) { o.addComponent<HalfWindowScript>(); }},
+        MissingCase{"CoverScript", "CoverScript on control: part CG is not set",
+                    [](Object& o) { o.addComponent<CoverScript>(); }},
+        MissingCase{"Window_GotInfo",
+                    "Window_GotInfo on control: parts Content, CG, Gold_GO, Gold_Text, "
+                    "Diamond_GO, Diamond_Text are not set",
+                    [](Object& o) { o.addComponent<Window_GotInfo>(); }}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');

@@ -88,12 +88,14 @@ TEST_P(HubItemLook, FollowsTheDistanceFromTheMiddle) {
     const LookCase c = GetParam();
     testing_support::HeadlessApp app;
     GameManager::TheDevice = c.device;
-    Object* item = Object::create("item");
-    auto* look = item->addComponent<ButtonScript_Island>();
-    look->Canvas_view = item->addComponent<engine::CanvasGroup>();
-    look->Trans_view = Object::create("view", item);
-    look->Trans_blueback = Object::create("blueback", item);
-    look->barTrans = Object::create("bar", item);
+    // Wired before it awakes, as a resource is.
+    auto tree = Object::createDetached("item");
+    auto* look = tree->addComponent<ButtonScript_Island>();
+    look->Canvas_view = tree->addComponent<engine::CanvasGroup>();
+    look->Trans_view = Object::create("view", tree.get());
+    look->Trans_blueback = Object::create("blueback", tree.get());
+    look->barTrans = Object::create("bar", tree.get());
+    Object* item = Object::attach(std::move(tree), nullptr);
     app.step();  // the item starts
 
     item->setPosition({500 + c.distance, 0, 0});
