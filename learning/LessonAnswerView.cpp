@@ -140,8 +140,8 @@ void Page_OneLesson::ShowOutcome(Outcome outcome) {
             WrongDo(outcome == Outcome::Failed);
             break;
         case Outcome::Revealed:
-            setShown(WantToLearnButton, false);
-            setShown(NextQuestionButton, true);
+            WantToLearnButton->object().setActive(false);
+            NextQuestionButton->object().setActive(true);
             if (NextQuestionButton) {
                 if (auto* look = NextQuestionButton->object().getComponent<Button1Script>()) {
                     look->DownToUp();
@@ -152,7 +152,7 @@ void Page_OneLesson::ShowOutcome(Outcome outcome) {
             RevealAnswer();
             showCover(Cover_AnswerButtons);
             PressFeedback::TimerOn(&object(), WantToLearnCoverSeconds)->onComplete(this, [this] {
-                setShown(Cover_AnswerButtons, false);
+                Cover_AnswerButtons->object().setActive(false);
             });
             RevealSpelling();
             break;
@@ -168,7 +168,7 @@ void Page_OneLesson::ShowOutcome(Outcome outcome) {
 void Page_OneLesson::CorrectDo(bool completed) {
     const float r = engine::Random::range(0.0f, 3.0f);
     SetMotion(r < 1 ? 1 : r < 2.25f ? 2 : 3);
-    setShown(correctSignTop, true);
+    correctSignTop->object().setActive(true);
     playEffect("correct5");
 
     showCover(Cover_Question);
@@ -177,7 +177,7 @@ void Page_OneLesson::CorrectDo(bool completed) {
     if (Text_Correct) {
         Text_Correct->setColor({1, 1, 1, GameManager::isDarkMode ? DarkTextAlpha : 1.0f});
     }
-    setShown(CorrectSign, true);
+    CorrectSign->setActive(true);
     SetAnswerTextsAlpha(DimmedWrongAlpha);
     setAlpha(Text_WantToLearn, DimmedWantToLearnAlpha);
     if (Icon_WantToLearn) {
@@ -199,7 +199,7 @@ void Page_OneLesson::NextQuestionAfterRight() {
     if (Cover_Question) {
         UiTweens::fade(Cover_Question.get(), 1, RightCoverSeconds);
     }
-    setShown(CorrectSign, false);
+    CorrectSign->setActive(false);
     const auto bringNext = [this] {
         SetQuestionAnswers();
         setColor(CorrectButton_B1Script, Button1Script::ColorNormal);
@@ -228,23 +228,23 @@ void Page_OneLesson::OnNextShown() {
     if (Cover_Question) {
         UiTweens::fade(Cover_Question.get(), 1, NextCoverSeconds);
     }
-    setShown(CorrectSign, false);
+    CorrectSign->setActive(false);
     const auto showNext = [this] {
         ShowQuestion(quiz_->current());
         for (const auto& look :
              {CorrectButton_B1Script, WrongButton1_B1Script, WrongButton2_B1Script}) {
             setColor(look, Button1Script::ColorNormal);
         }
-        setShown(WantToLearnButton, true);
+        WantToLearnButton->object().setActive(true);
         if (Cover_Question) {
             UiTweens::fade(Cover_Question.get(), 0, NextCoverSeconds);
         }
-        setShown(NextQuestionButton, false);
+        NextQuestionButton->object().setActive(false);
         if (Cover_AnswerButtons) {
             UiTweens::fade(Cover_AnswerButtons.get(), 0, NextCoverSeconds)
                 ->onComplete(this, [this] {
-                    setShown(Cover_Question, false);
-                    setShown(Cover_AnswerButtons, false);
+                    Cover_Question->object().setActive(false);
+                    Cover_AnswerButtons->object().setActive(false);
                 });
         }
     };
@@ -260,8 +260,8 @@ void Page_OneLesson::WrongDo(bool failed) {
     playEffect("wrong5");
     UIController::Vibrate("Failure");
 
-    setShown(WantToLearnButton, false);
-    setShown(NextQuestionButton, true);
+    WantToLearnButton->object().setActive(false);
+    NextQuestionButton->object().setActive(true);
     SetAnswerTextsAlpha(DimmedWrongAlpha);
     RevealAnswer();
     SetWrongButtonsEnabled(false);
@@ -286,7 +286,7 @@ void Page_OneLesson::RevealAnswer() {
     if (Text_Correct) {
         Text_Correct->setColor({1, 1, 1, GameManager::isDarkMode ? DarkTextAlpha : 1.0f});
     }
-    setShown(CorrectSign, true);
+    CorrectSign->setActive(true);
 }
 
 void Page_OneLesson::RevealSpelling() {
@@ -332,9 +332,9 @@ void Page_OneLesson::SetProgress() {
             ->setEase(Ease::Linear);
     }
     // Shown again, the explosion replays.
-    setShown(ProgressExplode, false);
+    ProgressExplode->setActive(false);
     if (quiz_->phase() != LessonQuiz::Phase::Completed) {
-        setShown(ProgressExplode, true);
+        ProgressExplode->setActive(true);
     }
 }
 

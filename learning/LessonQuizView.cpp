@@ -99,11 +99,11 @@ void Page_OneLesson::ShowQuestion(const LessonQuiz::Question& q) {
         CorrectAnimSweep->setAlpha(0);
         CorrectAnimSweep->object().setLocalScale({0, 0, 1});
     }
-    setShown(NextQuestionButton, true);
+    NextQuestionButton->object().setActive(true);
     PressFeedback::TimerOn(&object(), NextButtonHideDelay)->onComplete(this, [this] {
         // An answer given meanwhile has shown the button for good.
         if (quiz_ && quiz_->isCorrectDoFlag()) {
-            setShown(NextQuestionButton, false);
+            NextQuestionButton->object().setActive(false);
         }
     });
     SetMotion(MotionAsking);
@@ -126,7 +126,7 @@ void Page_OneLesson::ShowQuestion(const LessonQuiz::Question& q) {
         ShowChoiceQuestion(q);
     }
 
-    setShown(WantToLearnButton, true);
+    WantToLearnButton->object().setActive(true);
     if (AssistantTrans) {
         Tweens::moveLocalX(AssistantTrans.get(), AssistantAskingX, AssistantSlideSeconds)
             ->setDelay(AssistantSlideDelay)
@@ -161,7 +161,7 @@ void Page_OneLesson::ShowChoiceQuestion(const LessonQuiz::Question& q) {
             meaningButton_Sound->SetSound(word.audio, -1);
         }
         PressSpeakerLater(meaningButton_Sound, false);
-        setShown(meaningQuestionGO, true);
+        meaningQuestionGO->setActive(true);
     } else {
         if (check_Multiple_Script_sound) {
             check_Multiple_Script_sound->Init(q.word);
@@ -170,10 +170,10 @@ void Page_OneLesson::ShowChoiceQuestion(const LessonQuiz::Question& q) {
             soundButton_Sound->SetSound(word.audio, -1);
         }
         PressSpeakerLater(soundButton_Sound, true);
-        setShown(soundQuestionGO, true);
+        soundQuestionGO->setActive(true);
         TellWhenListeningIsSilent();
     }
-    setShown(soundmeaningAnswerGO, true);
+    soundmeaningAnswerGO->setActive(true);
 
     setText(Text_Correct, q.correctText);
     setText(Text_Wrong1, q.wrongTexts[0]);
@@ -208,8 +208,8 @@ void Page_OneLesson::ShowSpellingQuestion(const LessonQuiz::Question& q) {
         spellingButton_Sound->SetSound(q.word->audio, -1);
     }
     PressSpeakerLater(spellingButton_Sound, false);
-    setShown(spellingQuestionGO, true);
-    setShown(spellingAnswerGO, true);
+    spellingQuestionGO->setActive(true);
+    spellingAnswerGO->setActive(true);
     setText(Text_SpellingHint, q.spellingHint);
 
     const auto& letters = spelling.wordArray();

@@ -36,7 +36,6 @@ using engine::UiTweens;
 
 namespace {
 
-using screen_parts::objectOf;
 using screen_parts::setActive;
 using screen_parts::setShown;
 
@@ -68,13 +67,6 @@ void setLocalX(engine::Object* o, float x) {
 void setLocalY(engine::Object* o, float y) {
     if (o != nullptr) {
         PressFeedback::MoveLocalYAtOnce(o, y);
-    }
-}
-
-template <class F>
-void onTap(const engine::Tracked* owner, const engine::Handle<engine::Button>& button, F action) {
-    if (button) {
-        button->onClick.add(owner, action);
     }
 }
 
@@ -177,10 +169,10 @@ void Page_OneLesson::start() {
     setLocalY(FinishBoardTrans.get(), board_init_location);
 
     for (engine::Object* hidden :
-         {Window_PauseLessonWindow.get(), Window_OverWindow.get(), objectOf(CorrectAnimSweep),
-          CorrectAnimRound.get(), objectOf(correctSignTop), CorrectSign.get(), WrongSign1.get(),
-          WrongSign2.get(), objectOf(CompleteButton), objectOf(NextQuestionButton),
-          objectOf(Button_OpenLessonPauseWindow)}) {
+         {Window_PauseLessonWindow.get(), Window_OverWindow.get(), &CorrectAnimSweep->object(),
+          CorrectAnimRound.get(), &correctSignTop->object(), CorrectSign.get(), WrongSign1.get(),
+          WrongSign2.get(), &CompleteButton->object(), &NextQuestionButton->object(),
+          &Button_OpenLessonPauseWindow->object()}) {
         setActive(hidden, false);
     }
     for (const auto& cover : {Cover_Question, Cover_AnswerButtons}) {
@@ -192,8 +184,8 @@ void Page_OneLesson::start() {
     if (!closeButtons.empty()) {
         setShown(closeButtons.front(), true);
     }
-    setShown(Step1GO, true);
-    setShown(Step2GO, true);
+    Step1GO->setActive(true);
+    Step2GO->setActive(true);
 
     LoadWords();
     // The list waits for the page's first layout, so its rows are measured at their real width.
@@ -216,13 +208,13 @@ void Page_OneLesson::start() {
         }
     }
     setLocalX(ProgressRound.get(), ProgressRoundStartX);
-    setShown(ProgressExplode, false);
+    ProgressExplode->setActive(false);
 
     quizOffered_ = LessonQuiz::IsOffered(questionAnswerList, GameManager::questionType);
     if (quizOffered_) {
-        setShown(StartStep2GO, true);
-        setShown(StartStep2NoGO, false);
-        setShown(NoClassSignGO, false);
+        StartStep2GO->setActive(true);
+        StartStep2NoGO->setActive(false);
+        NoClassSignGO->setActive(false);
     } else {
         ShowNoQuiz();
     }
@@ -241,8 +233,8 @@ void Page_OneLesson::start() {
         buttonX3 = PhoneButtonX[2];
         buttonX4 = PhoneButtonX[3];
     }
-    setLocalY(objectOf(WantToLearnButton), buttonX4);
-    setLocalY(objectOf(NextQuestionButton), buttonX4);
+    setLocalY(&WantToLearnButton->object(), buttonX4);
+    setLocalY(&NextQuestionButton->object(), buttonX4);
 
     SetUpLearnSteps();
 }
@@ -274,29 +266,29 @@ void Page_OneLesson::SetUpPanels() {
     ObjectInSceenInfo::getTweener(PanelHideDelay)->onComplete(this, [this] {
         // A quiz started within the delay keeps its panel.
         if (step_ == Step::StudyList) {
-            setShown(Step2GO, false);
+            Step2GO->setActive(false);
         }
     });
 }
 
 void Page_OneLesson::ShowNoQuiz() {
-    setShown(StartStep2GO, false);
-    setShown(StartStep2NoGO, true);
-    setShown(NoClassSignGO, true);
+    StartStep2GO->setActive(false);
+    StartStep2NoGO->setActive(true);
+    NoClassSignGO->setActive(true);
 }
 
 void Page_OneLesson::BindFlowButtons() {
     for (const auto& close : closeButtons) {
-        onTap(this, close, [this] { Quit(Exit::CloseButton); });
+        close->onClick.add(this, [this] { Quit(Exit::CloseButton); });
     }
-    onTap(this, CompleteButton, [this] { Complete(); });
+    CompleteButton->onClick.add(this, [this] { Complete(); });
     if (auto* start = StartStep2GO ? StartStep2GO->getComponent<engine::Button>() : nullptr) {
         start->onClick.add(this, [this] { StartStep2(); });
     }
-    onTap(this, Button_OpenLessonPauseWindow, [this] { OpenPauseWindow(); });
-    onTap(this, Button_ResumeLesson, [this] { ResumeLesson(); });
-    onTap(this, Button_CloseLesson, [this] { Quit(Exit::PauseClose); });
-    onTap(this, Button_CloseLesson3, [this] { Quit(Exit::FailureClose); });
+    Button_OpenLessonPauseWindow->onClick.add(this, [this] { OpenPauseWindow(); });
+    Button_ResumeLesson->onClick.add(this, [this] { ResumeLesson(); });
+    Button_CloseLesson->onClick.add(this, [this] { Quit(Exit::PauseClose); });
+    Button_CloseLesson3->onClick.add(this, [this] { Quit(Exit::FailureClose); });
 }
 
 void Page_OneLesson::BindToggles() {
@@ -392,7 +384,7 @@ void Page_OneLesson::StartStep2() {
     }
     SlideToQuiz();
     SetQuestionAnswers();
-    setShown(Button_OpenLessonPauseWindow, true);
+    Button_OpenLessonPauseWindow->object().setActive(true);
     if (!closeButtons.empty()) {
         setShown(closeButtons.front(), false);
     }
@@ -407,10 +399,10 @@ void Page_OneLesson::StartStep2() {
 
 void Page_OneLesson::SlideToQuiz() {
     const float w = canvasWidth();
-    setShown(Step2GO, true);
+    Step2GO->setActive(true);
     if (Step1GO) {
         Tweens::moveLocalX(Step1GO.get(), -w, PanelSlideSeconds)->onComplete(this, [this, w] {
-            setShown(Step1GO, false);
+            Step1GO->setActive(false);
             setLocalX(Step1GO.get(), w);
         });
     }
@@ -460,18 +452,18 @@ void Page_OneLesson::ShowReviewList() {
         loopListView->jumpTo(0);
         loopListView->TovoRefreshAllShownItem();
     }
-    setShown(autoPlay_toggle, true);
-    setShown(CompleteButton, true);
-    setShown(StartStep2GO, false);
-    setShown(Step1GO, true);
-    setShown(Step2GO, true);
+    autoPlay_toggle->object().setActive(true);
+    CompleteButton->object().setActive(true);
+    StartStep2GO->setActive(false);
+    Step1GO->setActive(true);
+    Step2GO->setActive(true);
     const float w = canvasWidth();
     if (Step1GO) {
         Tweens::moveLocalX(Step1GO.get(), 0, PanelSlideSeconds);
     }
     if (Step2GO) {
         Tweens::moveLocalX(Step2GO.get(), -w, PanelSlideSeconds)->onComplete(this, [this, w] {
-            setShown(Step2GO, false);
+            Step2GO->setActive(false);
             setLocalX(Step2GO.get(), w);
         });
     }
@@ -491,7 +483,7 @@ void Page_OneLesson::ShowReviewList() {
         // Up over the list it would hide the rows' marks while taps went through to them; it
         // rises and goes, and the review list is the learner's alone.
         Tweens::moveLocalY(AssistantTrans.get(), AssistantReviewY, AssistantReviewSeconds)
-            ->onComplete(this, [this] { setShown(AssistantTrans, false); });
+            ->onComplete(this, [this] { AssistantTrans->setActive(false); });
     }
 }
 
@@ -544,11 +536,11 @@ void Page_OneLesson::OpenPauseWindow() {
 
 void Page_OneLesson::ResumeLesson() {
     if (!Window_PauseLessonWindowCG) {
-        setShown(Window_PauseLessonWindow, false);
+        Window_PauseLessonWindow->setActive(false);
         return;
     }
     UiTweens::fade(Window_PauseLessonWindowCG.get(), 0, ResumeFadeSeconds)
-        ->onComplete(this, [this] { setShown(Window_PauseLessonWindow, false); });
+        ->onComplete(this, [this] { Window_PauseLessonWindow->setActive(false); });
 }
 
 void Page_OneLesson::OpenFailureWindow() {
