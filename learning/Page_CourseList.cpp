@@ -27,7 +27,6 @@
 
 namespace {
 
-using screen_parts::bind;
 using screen_parts::setShown;
 
 constexpr int FirstBlockEnd = 4;
@@ -85,11 +84,11 @@ void Page_CourseList::start() {
 
     engine::Object* self = &object();
     for (const auto& close : closeButtons) {
-        bind(close, this, [self] {
+        close->onClick.add(this, [self] {
             UIController::openPage(Constants::index, self, UIController::TransitionFadeBlack);
         });
     }
-    bind(openPageButton_WordList, this, [self] {
+    openPageButton_WordList->onClick.add(this, [self] {
         UIController::openPage(Constants::wordlist, self, UIController::TransitionFadeBlack);
     });
 

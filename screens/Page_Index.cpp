@@ -32,7 +32,6 @@
 
 namespace {
 
-using screen_parts::bind;
 using screen_parts::setShown;
 
 using Json = JsonText::Json;
@@ -155,8 +154,8 @@ void Page_Index::StartIsland(int idx) {
 }
 
 void Page_Index::OpenOrCloseGameMenuButton(bool isOpen) {
-    setShown(openPageButton_GameMenu, isOpen);
-    setShown(openPageButton_GameMenu_Gray, !isOpen);
+    openPageButton_GameMenu->object().setActive(isOpen);
+    openPageButton_GameMenu_Gray->setActive(!isOpen);
 }
 
 void Page_Index::start() {
@@ -180,20 +179,20 @@ void Page_Index::start() {
     bookLevels = BookList();
     islandLevels = IslandList();
 
-    setShown(mainView, true);
-    setShown(learnView, true);
-    setShown(playView, true);
+    mainView->setActive(true);
+    learnView->setActive(true);
+    playView->setActive(true);
     UIController::prevPage = "index";
     ObjectInSceenInfo::getTweener(0.1f)->onComplete(this, [this] {
         if (!object().activeInHierarchy()) {
             return;
         }
-        setShown(mainView, true);
-        setShown(learnView, false);
-        setShown(playView, false);
-        setShown(mainToolBar, true);
-        setShown(playToolBar, false);
-        setShown(learnToolBar, false);
+        mainView->setActive(true);
+        learnView->setActive(false);
+        playView->setActive(false);
+        mainToolBar->setActive(true);
+        playToolBar->setActive(false);
+        learnToolBar->setActive(false);
         for (auto* cover : {&mainCover, &learnCover, &playCover}) {
             if (*cover) {
                 (*cover)->setAlpha(0);
@@ -205,8 +204,8 @@ void Page_Index::start() {
     BindButtons();
 
     const int passed = DataBaseScript::me ? DataBaseScript::me->GetPassedCourseNum() : 0;
-    setShown(openSelectionButton_Play, passed >= 2);
-    setShown(openSelectionButton_Play_Lock, passed < 2);
+    openSelectionButton_Play->object().setActive(passed >= 2);
+    openSelectionButton_Play_Lock->object().setActive(passed < 2);
 
     ObjectInSceenInfo::getTweener(0.2f)->onComplete(this, [this] { ShowNameWindowOrNews(); });
 }
@@ -219,13 +218,13 @@ void Page_Index::onDisable() {
 }
 
 void Page_Index::ShowSkyByHour() {
-    setShown(Sky_Night_GO, false);
-    setShown(Sky_Dust_GO, false);
+    Sky_Night_GO->setActive(false);
+    Sky_Dust_GO->setActive(false);
     const int h = engine::LocalClock::now().hour();
     if (h < 5 || h >= 20) {
-        setShown(Sky_Night_GO, true);
+        Sky_Night_GO->setActive(true);
     } else if (h == 18 || h == 19) {
-        setShown(Sky_Dust_GO, true);
+        Sky_Dust_GO->setActive(true);
     }
 }
 
@@ -237,7 +236,7 @@ void Page_Index::ShowMissionBadge() {
             rewardNumText->setColor(kBadgeZeroColour);
         }
     }
-    setShown(GetCG, n != 0);
+    GetCG->object().setActive(n != 0);
 }
 
 void Page_Index::BindButtons() {
@@ -255,28 +254,28 @@ void Page_Index::BindButtons() {
             }
         };
     };
-    bind(openPageButton_Mission, this, openPage("mission", false));
-    bind(openPageButton_MyWord, this, openPage("myword", true));
-    bind(openPageButton_Rank, this, run(&Page_Index::UploadRanking));
-    bind(openPageButton_Upgrade, this, openPage("upgrade", false));
-    bind(openPageButton_Store, this, openPage("store", false));
-    bind(openWindowButton_Settings, this, [] { UIController::OpenWindow("settings"); });
-    bind(openWindowButton_Events, this, [] { GameManager::SetUpEventsInfo(true); });
-    bind(openWindowButton_Games, this, [] { UIController::OpenWindow("games"); });
-    bind(openWindowButton_Widget, this, [] { UIController::OpenWindow("widget"); });
-    bind(openWindowButton_Others, this, [] { UIController::OpenWindow("others"); });
-    bind(openSelectionButton_Learn, this, [this] { OpenCarouselView(true); });
-    bind(openSelectionButton_Play, this, [this] { OpenCarouselView(false); });
-    bind(openSelectionButton_Play_Lock, this, [this] { setShown(Window_Hint, true); });
-    bind(openPageButton_CourseList, this, run(&Page_Index::OpenCourseList));
-    bind(openPageButton_GameMenu, this, run(&Page_Index::OpenGameMenu));
-    bind(openSelectionButton_Index2, this, [this] { BackToMainView(true); });
-    bind(openSelectionButton_Index1, this, [this] { BackToMainView(false); });
+    openPageButton_Mission->onClick.add(this, openPage("mission", false));
+    openPageButton_MyWord->onClick.add(this, openPage("myword", true));
+    openPageButton_Rank->onClick.add(this, run(&Page_Index::UploadRanking));
+    openPageButton_Upgrade->onClick.add(this, openPage("upgrade", false));
+    openPageButton_Store->onClick.add(this, openPage("store", false));
+    openWindowButton_Settings->onClick.add(this, [] { UIController::OpenWindow("settings"); });
+    openWindowButton_Events->onClick.add(this, [] { GameManager::SetUpEventsInfo(true); });
+    openWindowButton_Games->onClick.add(this, [] { UIController::OpenWindow("games"); });
+    openWindowButton_Widget->onClick.add(this, [] { UIController::OpenWindow("widget"); });
+    openWindowButton_Others->onClick.add(this, [] { UIController::OpenWindow("others"); });
+    openSelectionButton_Learn->onClick.add(this, [this] { OpenCarouselView(true); });
+    openSelectionButton_Play->onClick.add(this, [this] { OpenCarouselView(false); });
+    openSelectionButton_Play_Lock->onClick.add(this, [this] { Window_Hint->setActive(true); });
+    openPageButton_CourseList->onClick.add(this, run(&Page_Index::OpenCourseList));
+    openPageButton_GameMenu->onClick.add(this, run(&Page_Index::OpenGameMenu));
+    openSelectionButton_Index2->onClick.add(this, [this] { BackToMainView(true); });
+    openSelectionButton_Index1->onClick.add(this, [this] { BackToMainView(false); });
 }
 
 void Page_Index::ShowNameWindowOrNews() {
     if (DBManager::instance && DBManager::instance->GetMyData("name").empty()) {
-        setShown(Window_EnterUserNameWindow, true);
+        Window_EnterUserNameWindow->setActive(true);
         return;
     }
     if (!showIndexNews) {
@@ -288,11 +287,11 @@ void Page_Index::ShowNameWindowOrNews() {
     if (!text) {
         return;
     }
-    bind(indexNewsCloseButton, this, [this] { CloseNews(); });
+    indexNewsCloseButton->onClick.add(this, [this] { CloseNews(); });
     if (indexNewsText) {
         indexNewsText->setText(*text);
     }
-    setShown(Window_IndexNews, true);
+    Window_IndexNews->setActive(true);
 }
 
 void Page_Index::OpenCarouselView(bool learn) {
@@ -311,7 +310,7 @@ void Page_Index::OpenCarouselView(bool learn) {
             carousel->Init(islandLevels, lastSelectedIslandIndex, false);
         }
     }
-    setShown(mainCover, true);
+    mainCover->object().setActive(true);
     setShown(viewCover, true);
     if (viewCover) {
         viewCover->setAlpha(1);
@@ -324,11 +323,11 @@ void Page_Index::OpenCarouselView(bool learn) {
             ->setDelay(0.2)
             .onComplete(this, [this, view] {
                 setShown(view, true);
-                setShown(mainView, false);
-                setShown(mainCover, false);
+                mainView->setActive(false);
+                mainCover->object().setActive(false);
             });
     }
-    setShown(mainToolBar, false);
+    mainToolBar->setActive(false);
     setShown(viewToolBar, true);
     if (view) {
         view->setAsLastSibling();
@@ -343,7 +342,7 @@ void Page_Index::BackToMainView(bool learn) {
     if (GetCG) {
         engine::UiTweens::fade(GetCG.get(), 1, 0.3)->setDelay(0.5);
     }
-    setShown(mainCover, true);
+    mainCover->object().setActive(true);
     setShown(viewCover, true);
     if (mainCover) {
         engine::UiTweens::fade(mainCover.get(), 0, 0.25)
@@ -353,12 +352,12 @@ void Page_Index::BackToMainView(bool learn) {
     if (viewCover) {
         viewCover->setAlpha(0);
         engine::UiTweens::fade(viewCover.get(), 1, 0.25)->onComplete(this, [this, view, viewCover] {
-            setShown(mainView, true);
+            mainView->setActive(true);
             setShown(view, false);
             setShown(viewCover, false);
         });
     }
-    setShown(mainToolBar, true);
+    mainToolBar->setActive(true);
     setShown(viewToolBar, false);
     if (mainView) {
         mainView->setAsLastSibling();

@@ -3,13 +3,10 @@
 // missing one is simply skipped. Required parts are checked once in awake (RequiredParts.hpp)
 // and used directly.
 
-#include <functional>
 #include <type_traits>
-#include <utility>
 
 #include "engine/Handle.hpp"
 #include "engine/Object.hpp"
-#include "engine/ui/Button.hpp"
 
 namespace screen_parts {
 
@@ -33,14 +30,6 @@ inline void setActive(engine::Object* o, bool active) {
 template <class T>
 void setShown(const engine::Handle<T>& part, bool shown) {
     setActive(objectOf(part), shown);
-}
-
-/// Calls action on the button's clicks while owner lives.
-inline void bind(const engine::Handle<engine::Button>& button, const engine::Tracked* owner,
-                 std::function<void()> action) {
-    if (button) {
-        button->onClick.add(owner, std::move(action));
-    }
 }
 
 }  // namespace screen_parts
