@@ -4,7 +4,12 @@
 
 #include "engine/Tweens.hpp"
 #include "screens/PressFeedback.hpp"
+#include "screens/RequiredParts.hpp"
 #include "screens/UIController.hpp"
+
+void Color_Image::awake() {
+    screen_parts::requireParts(*this, "Color_Image", {{"img", img}});
+}
 
 void Color_Image::start() {
     if (!img) {

@@ -18,6 +18,7 @@ public:
     engine::Color MyColor{};
 
 protected:
+    void awake() override;
     void start() override;
     void onDestroy() override;
 };

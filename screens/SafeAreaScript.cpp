@@ -4,7 +4,12 @@
 #include "data/ObjectInSceenInfo.hpp"
 #include "engine/Tween.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "screens/RequiredParts.hpp"
 #include "screens/UIController.hpp"
+
+void SafeAreaScript::awake() {
+    screen_parts::requireParts(*this, "SafeAreaScript", {{"RTrans", RTrans}});
+}
 
 void SafeAreaScript::start() {
     ObjectInSceenInfo::getTweener(StartDelaySeconds)->onComplete(this, [this] { Apply(); });

@@ -22,5 +22,6 @@ public:
     void Apply();
 
 protected:
+    void awake() override;
     void start() override;
 };

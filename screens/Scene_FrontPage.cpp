@@ -2,6 +2,12 @@
 
 #include "engine/ResourceCatalog.hpp"
 #include "engine/Time.hpp"
+#include "screens/RequiredParts.hpp"
+
+void Scene_FrontPage::awake() {
+    screen_parts::requireParts(*this, "Scene_FrontPage",
+                               {{"FrontPageGO_Parent", FrontPageGO_Parent}});
+}
 
 void Scene_FrontPage::start() {
     // Replaces the services' 60 for the rest of the run.

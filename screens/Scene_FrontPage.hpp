@@ -15,5 +15,6 @@ public:
     engine::Handle<engine::Object> FrontPageGO_Parent;
 
 protected:
+    void awake() override;
     void start() override;
 };

@@ -6,6 +6,7 @@
 #include "engine/Platform.hpp"
 #include "engine/Tween.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "screens/RequiredParts.hpp"
 
 namespace {
 
@@ -18,6 +19,10 @@ constexpr Insets Phone{135, 235, 210, 60};
 constexpr Insets Tablet{313, 235, 210, 210};
 
 }  // namespace
+
+void WindowSizeHandler::awake() {
+    screen_parts::requireParts(*this, "WindowSizeHandler", {{"RTrans", RTrans}});
+}
 
 void WindowSizeHandler::start() {
     ObjectInSceenInfo::getTweener(StartDelaySeconds)->onComplete(this, [this] { Apply(); });

@@ -23,6 +23,7 @@ public:
     void Apply();
 
 protected:
+    void awake() override;
     void start() override;
     void onDestroy() override;
 

@@ -8,7 +8,12 @@
 #include "engine/Platform.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "screens/BattleCamera.hpp"
+#include "screens/RequiredParts.hpp"
 #include "screens/UIController.hpp"
+
+void canvasController::awake() {
+    screen_parts::requireParts(*this, "canvasController", {{"cs", cs}});
+}
 
 int canvasController::DeviceClass(float ratio) {
     int device = ratio >= LongPhoneRatio ? 5 : 2;

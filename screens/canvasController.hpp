@@ -31,6 +31,7 @@ public:
     static int DeviceClass(float ratio);
 
 protected:
+    void awake() override;
     void start() override;
 
 private:

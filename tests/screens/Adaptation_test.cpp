@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "data/GameManager.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
@@ -26,8 +28,11 @@ TEST_P(DeviceClass, ByTheLongToShortRatio) {
     const ClassCase c = GetParam();
     testing_support::HeadlessApp app;
     app.setScreenSize(c.width, c.height);
-    auto* canvas = engine::Object::create("canvas")->addComponent<engine::Canvas>();
-    canvas->object().addComponent<canvasController>()->cs = canvas;
+    // Wired before it awakes, as the main screen is.
+    auto tree = engine::Object::createDetached("canvas");
+    auto* canvas = tree->addComponent<engine::Canvas>();
+    tree->addComponent<canvasController>()->cs = canvas;
+    engine::Object::attach(std::move(tree), nullptr);
     app.step();
     EXPECT_EQ(GameManager::TheDevice, c.device);
     // Without a page manager only the class is set, and a long phone matches halfway.
