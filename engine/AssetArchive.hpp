@@ -22,7 +22,7 @@
 namespace engine {
 
 class AssetArchive {
-  public:
+public:
     struct Clip {
         std::string name;
         std::vector<std::uint8_t> bytes;
@@ -48,7 +48,7 @@ class AssetArchive {
     /// Length in seconds of a WAV file's samples; 0 when the bytes are no readable WAV.
     static float wavLengthSeconds(std::span<const std::uint8_t> wav);
 
-  private:
+private:
     struct Entry {
         std::uint64_t offset = 0;
         std::uint64_t size = 0;

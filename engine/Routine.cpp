@@ -36,7 +36,9 @@ void RoutineWait::await_suspend(Routine::HandleType h) noexcept {
     pendingCondition() = nullptr;
 }
 
-RoutineWait nextFrame() { return {Routine::Wait::Kind::NextFrame, 0}; }
+RoutineWait nextFrame() {
+    return {Routine::Wait::Kind::NextFrame, 0};
+}
 
 RoutineWait seconds(double duration) {
     return {Routine::Wait::Kind::Seconds, Time::time() + duration};

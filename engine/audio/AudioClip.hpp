@@ -12,7 +12,7 @@ struct Mix_Chunk;
 namespace engine {
 
 class AudioClip {
-  public:
+public:
     /// A WAV or Ogg Vorbis clip from its file's bytes; null, logged, when they are unreadable.
     static std::shared_ptr<AudioClip> fromBytes(std::string name,
                                                 std::span<const std::uint8_t> bytes);
@@ -27,7 +27,7 @@ class AudioClip {
     /// Samples divided by rate; known with or without a sound device.
     float lengthSeconds() const { return lengthSeconds_; }
 
-  private:
+private:
     friend class AudioService;
 
     AudioClip(std::string name, float lengthSeconds, Mix_Chunk* chunk)

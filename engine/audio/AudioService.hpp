@@ -20,7 +20,7 @@ struct PlayedSound {
 };
 
 class AudioService {
-  public:
+public:
     /// Headless never opens a device and records every sound started. It is the default, so
     /// tests and tools stay quiet; the windowed app turns it off before its first clip.
     static void setHeadless(bool headless);
@@ -37,7 +37,7 @@ class AudioService {
     /// Stops every sound and closes the device; call before SDL_Quit.
     static void shutdown();
 
-  private:
+private:
     friend class AudioSource;
 
     /// One sound started on a source: a mixer channel, or a span of the world clock when silent.

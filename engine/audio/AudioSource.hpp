@@ -14,7 +14,7 @@
 namespace engine {
 
 class AudioSource : public Component {
-  public:
+public:
     /// name: how the source shows in the headless record; the object's name when empty.
     explicit AudioSource(std::string name = {}) : name_(std::move(name)) {}
     ~AudioSource() override;
@@ -40,10 +40,10 @@ class AudioSource : public Component {
     void stop();
     bool isPlaying() const;
 
-  protected:
+protected:
     void onDisable() override { stop(); }
 
-  private:
+private:
     struct OneShot {
         AudioService::Voice voice;
         float volumeScale;

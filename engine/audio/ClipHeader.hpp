@@ -8,7 +8,7 @@
 namespace engine {
 
 class ClipHeader {
-  public:
+public:
     /// Seconds of sound in a WAV or Ogg Vorbis file; nothing when the bytes are neither.
     static std::optional<double> lengthSeconds(std::span<const std::uint8_t> bytes);
     /// From the RIFF/WAVE "fmt " and "data" chunks (and "fact" for compressed formats).

@@ -18,7 +18,7 @@ constexpr std::uint64_t kSeed = 0x5175696c6c6d6572ULL;
 // SplitMix64: a fixed, tiny generator of our own, so the courses do not change with the
 // standard library.
 class Draw {
-  public:
+public:
     explicit Draw(std::uint64_t seed) : state_(seed) {}
 
     std::uint64_t next() {
@@ -38,7 +38,7 @@ class Draw {
         }
     }
 
-  private:
+private:
     std::uint64_t state_;
 };
 

@@ -17,7 +17,7 @@ namespace {
 
 // Removes its folder, with whatever is in it, however the run ends.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "quillmere-speech-XXXXXX").string();
@@ -36,7 +36,7 @@ class TempFolder {
 
     const std::filesystem::path& path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

@@ -27,7 +27,7 @@ std::string_view trim(std::string_view text) {
 }
 
 class LineReader {
-  public:
+public:
     LineReader(std::string file, int line) : where_(std::move(file) + ":" + std::to_string(line)) {}
 
     [[noreturn]] void fail(const std::string& message) const {
@@ -68,7 +68,7 @@ class LineReader {
         return entry;
     }
 
-  private:
+private:
     std::string required(std::string_view field, std::string_view name) const {
         if (field.empty()) {
             fail("empty " + std::string(name));

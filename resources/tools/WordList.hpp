@@ -25,7 +25,7 @@ struct WordEntry {
 
 /// A fault in a list, its text "file:line: error: ..." so that editors and build logs point at it.
 class ContentError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

@@ -26,7 +26,7 @@ std::filesystem::path packageDir() {
 
 // A database opened for the length of one test; every query result comes back as text.
 class Db {
-  public:
+public:
     explicit Db(const std::filesystem::path& path, bool writable = false) {
         const int flags = writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
         if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
@@ -68,7 +68,7 @@ class Db {
         return names;
     }
 
-  private:
+private:
     sqlite3* db_ = nullptr;
 };
 
@@ -98,7 +98,7 @@ constexpr int kPhraseBook = 1;
 constexpr std::size_t kMinWords = 400;
 
 class SampleContentTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_FALSE(packageDir().empty()) << "QUILLMERE_PACKAGE_DIR is not set";
         ASSERT_TRUE(std::filesystem::exists(packageDir() / "content.db"));

@@ -75,7 +75,7 @@ void writeFile(const std::filesystem::path& path, const Bytes& bytes) {
 }
 
 class AssetArchiveTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
                   ("asset_archive_test_" + std::to_string(getpid()));

@@ -117,7 +117,7 @@ Files::Bytes makeOggVorbisHeaders(std::uint64_t lastSample) {
 }
 
 class AudioTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { AudioService::clearPlayed(); }
 
     static std::shared_ptr<AudioClip> clip(const std::string& name, int frames, int rate = 22050) {

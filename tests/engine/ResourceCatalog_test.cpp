@@ -20,16 +20,16 @@ namespace {
 std::vector<std::string> events;
 
 class Recorder : public engine::Component {
-  public:
+public:
     explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
 
-  protected:
+protected:
     void awake() override { events.push_back(tag_ + ".awake"); }
     void start() override { events.push_back(tag_ + ".start"); }
     void update() override { events.push_back(tag_ + ".update"); }
     void onDestroy() override { events.push_back(tag_ + ".destroy"); }
 
-  private:
+private:
     std::string tag_;
 };
 
@@ -45,7 +45,7 @@ std::unique_ptr<Object> buildWindow() {
 }
 
 class ResourceCatalogTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         events.clear();
         ResourceCatalog::registerBuilder("window", buildWindow);
