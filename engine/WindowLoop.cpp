@@ -283,7 +283,7 @@ double secondsNow() {
 
 }  // namespace
 
-int WindowLoop::run(long frames) {
+int WindowLoop::run(long frames, Clock clock) {
     // Touches stay touches: the game sees each finger once, not also as a mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHintWithPriority(SDL_HINT_RENDER_VSYNC, "1", SDL_HINT_DEFAULT);
@@ -338,7 +338,8 @@ int WindowLoop::run(long frames) {
             }
 
             const double now = secondsNow();
-            world.frame(std::min(now - frameStart, kLongestFrame));
+            world.frame(clock == Clock::FixedStep ? 1.0 / Time::targetFrameRate()
+                                                  : std::min(now - frameStart, kLongestFrame));
             frameStart = now;
             input.followFocusedField();
 

@@ -48,7 +48,7 @@ Picture drawAndKeep(const std::string& name, long frames) {
     const auto path = testOutputDir() / (name + ".png");
     std::filesystem::remove(path);
     setenv("QUILLMERE_SCREENSHOT", path.c_str(), 1);
-    EXPECT_EQ(engine::WindowLoop::run(frames), 0);
+    EXPECT_EQ(engine::WindowLoop::run(frames, engine::WindowLoop::Clock::FixedStep), 0);
     return loadPicture(path);
 }
 

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "resources/screens/ScreenCatalog.hpp"
 #include "screens/Page_FrontPage.hpp"
+#include "screens/Scene_FrontPage.hpp"
 #include "screens/UIController.hpp"
 #include "tests/e2e/Screenshots.hpp"
 #include "tests/support/HeadlessApp.hpp"
@@ -31,11 +32,11 @@ namespace {
 
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 1170;
-// The logo layer is gone 4.75 s in; the loop keeps the title screen's 120 frames a second (a
-// frame that changes nothing is not presented, so no display's refresh holds it back): 6 s.
-constexpr long kTitleFrames = 720;
+// The logo layer is gone 4.75 s in; the title screen runs at its own frame rate, each frame a
+// fixed step, so these are 6 s of game time.
+constexpr long kTitleFrames = 6 * Scene_FrontPage::FrameRate;
 // The fade to black, the main screen, the hub and the start cover fading away: 5 s.
-constexpr long kHubFrames = 600;
+constexpr long kHubFrames = 5 * Scene_FrontPage::FrameRate;
 
 using namespace e2e_testing;
 using testing_support::onPath;
@@ -105,7 +106,7 @@ TEST_F(WindowStartToHub, TitlePageThenAClickOnStartThenTheHub) {
     engine::AudioService::setHeadless(false);
 
     setenv("QUILLMERE_SCREENSHOT", titlePath.c_str(), 1);
-    ASSERT_EQ(engine::WindowLoop::run(kTitleFrames), 0);
+    ASSERT_EQ(engine::WindowLoop::run(kTitleFrames, engine::WindowLoop::Clock::FixedStep), 0);
 
     Page_FrontPage* page = titlePage();
     ASSERT_NE(page, nullptr) << "the title page outlives the first run of the loop";
@@ -123,7 +124,7 @@ TEST_F(WindowStartToHub, TitlePageThenAClickOnStartThenTheHub) {
     tap->y = kWindowHeight - static_cast<int>(button.y + button.height / 2);
 
     setenv("QUILLMERE_SCREENSHOT", hubPath.c_str(), 1);
-    ASSERT_EQ(engine::WindowLoop::run(kHubFrames), 0);
+    ASSERT_EQ(engine::WindowLoop::run(kHubFrames, engine::WindowLoop::Clock::FixedStep), 0);
     unsetenv("QUILLMERE_SCREENSHOT");
 
     EXPECT_EQ(titlePage(), nullptr) << "the title page is gone";

@@ -145,7 +145,7 @@ TEST_F(RealWindow, OpensAsAPhoneAndSavesItsLastFrame) {
     // The last of the five frames turns the strip green: the picture must be of that frame.
     script_->steps = {[] {}, [] {}, [] {}, [] {}, [this] { strip_->setColor(kGreen); }};
 
-    ASSERT_EQ(engine::WindowLoop::run(5), 0);
+    ASSERT_EQ(engine::WindowLoop::run(5, engine::WindowLoop::Clock::FixedStep), 0);
 
     EXPECT_EQ(engine::Platform::screenWidth(), kWindowWidth);
     EXPECT_EQ(engine::Platform::screenHeight(), kWindowHeight);
@@ -178,7 +178,7 @@ TEST_F(RealWindow, AClickNearTheBottomOfTheWindowLandsNearTheBottomOfTheScreen) 
         pushMouseButton(SDL_MOUSEBUTTONUP, 30, kWindowHeight - 10);
     }};
 
-    ASSERT_EQ(engine::WindowLoop::run(3), 0);
+    ASSERT_EQ(engine::WindowLoop::run(3, engine::WindowLoop::Clock::FixedStep), 0);
 
     ASSERT_EQ(tappable->downs.size(), 1u);
     EXPECT_EQ(tappable->downs[0], (Vec2{30, 10}));
@@ -198,10 +198,26 @@ TEST_F(RealWindow, LosingFocusPausesTheGameAndClosingEndsIt) {
                       }};
 
     // Would run for a minute at 60 frames a second if closing did not end it.
-    ASSERT_EQ(engine::WindowLoop::run(3600), 0);
+    ASSERT_EQ(engine::WindowLoop::run(3600, engine::WindowLoop::Clock::FixedStep), 0);
 
     EXPECT_EQ(script_->pauses, (std::vector<bool>{true, false}));
     EXPECT_LT(engine::Time::frameCount(), 10);
+}
+
+TEST_F(RealWindow, OnTheFixedStepASlowFrameStillAdvancesTheClockByOneStep) {
+    std::vector<double> deltas;
+    auto record = [&] { deltas.push_back(engine::Time::deltaTime()); };
+    // The second frame takes far longer than a step, as frames do on a loaded machine.
+    script_->steps = {record,
+                      [&] {
+                          record();
+                          SDL_Delay(120);
+                      },
+                      record, record};
+
+    ASSERT_EQ(engine::WindowLoop::run(4, engine::WindowLoop::Clock::FixedStep), 0);
+
+    EXPECT_EQ(deltas, std::vector<double>(4, 1.0 / engine::Time::targetFrameRate()));
 }
 
 TEST_F(RealWindow, TypingGoesToTheFocusedFieldWhileTextInputIsOnForIt) {
@@ -226,7 +242,7 @@ TEST_F(RealWindow, TypingGoesToTheFocusedFieldWhileTextInputIsOnForIt) {
                           pushText(SDL_TEXTINPUT, "lost");
                       }};
 
-    ASSERT_EQ(engine::WindowLoop::run(6), 0);
+    ASSERT_EQ(engine::WindowLoop::run(6, engine::WindowLoop::Clock::FixedStep), 0);
 
     EXPECT_EQ(compositions, (std::vector<std::string>{"ni"}));
     EXPECT_EQ(field->text(), "你们");
@@ -240,7 +256,7 @@ TEST(NoDisplay, SaysSoAndFails) {
     unsetenv("SDL_VIDEODRIVER");  // SDL would fall back to a driver that shows nothing
 
     ::testing::internal::CaptureStderr();
-    const int code = engine::WindowLoop::run(1);
+    const int code = engine::WindowLoop::run(1, engine::WindowLoop::Clock::FixedStep);
     const std::string said = ::testing::internal::GetCapturedStderr();
 
     EXPECT_NE(code, 0);
@@ -270,7 +286,7 @@ TEST_F(RealWindow, DrawsChineseAndPhoneticTextInTheLabelsRectangle) {
     label->setFontSize(40);
     label->setColor({0, 0, 0, 1});
 
-    ASSERT_EQ(engine::WindowLoop::run(3), 0);
+    ASSERT_EQ(engine::WindowLoop::run(3, engine::WindowLoop::Clock::FixedStep), 0);
 
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr) << "no screenshot: " << IMG_GetError();
