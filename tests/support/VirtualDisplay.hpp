@@ -21,6 +21,7 @@ public:
 private:
     pid_t pid_ = 0;
     std::string name_;
+    bool ignoringLeaks_ = false;
 };
 
 }  // namespace testing_support
