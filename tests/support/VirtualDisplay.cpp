@@ -60,8 +60,10 @@ bool VirtualDisplay::start() {
         return false;
     }
     const std::string fd = std::to_string(fds[1]);
-    std::vector<std::string> args = {"Xvfb", "-displayfd",   fd,          "-screen",
-                                     "0",    "1280x1400x24", "-nolisten", "tcp"};
+    // Without -noreset the server starts over each time its last client leaves, and a test that
+    // opens the window a second time can find it mid-reset and refusing connections.
+    std::vector<std::string> args = {"Xvfb",         "-displayfd", fd,    "-screen", "0",
+                                     "1280x1400x24", "-nolisten",  "tcp", "-noreset"};
     std::vector<char*> argv;
     for (auto& a : args) {
         argv.push_back(a.data());
