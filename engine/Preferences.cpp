@@ -87,6 +87,14 @@ const json* find(const std::string& key) {
     return it == s.values.end() ? nullptr : &*it;
 }
 
+// The kind of number counts, since JSON calls 7 and 7.0 equal and the getters do not; a whole
+// number read back from the file is the same one, signed or not.
+bool sameValue(const json& stored, const json& value) {
+    const bool sameKind =
+        stored.is_number_integer() ? value.is_number_integer() : stored.type() == value.type();
+    return sameKind && stored == value;
+}
+
 void put(const std::string& key, json value) {
     // The file must stay valid JSON, so text that is not UTF-8 is refused here rather than
     // failing the next flush.
@@ -97,8 +105,13 @@ void put(const std::string& key, json value) {
         return;
     }
     Store& s = loaded();
-    s.values[key] = std::move(value);
-    s.dirty = true;
+    json& slot = s.values[key];
+    // The same value again changes nothing on disk: the player data is set back unchanged at
+    // every start, and a durable rewrite there costs the launch a wait for the disk.
+    if (!sameValue(slot, value)) {
+        slot = std::move(value);
+        s.dirty = true;
+    }
 }
 
 }  // namespace

@@ -65,6 +65,28 @@ TEST_F(PreferencesTest, DeletedKeyStaysDeletedAfterARestart) {
     EXPECT_TRUE(Preferences::hasKey("b"));
 }
 
+// The file is written compactly by hand, so any rewrite (always indented) shows.
+TEST_F(PreferencesTest, ValueSetBackUnchangedLeavesTheFileAsItIs) {
+    const std::string text = R"({"data":"U2FsdGVkX1+","count":7,"volume":0.5})";
+    writeFile(text);
+    Preferences::setString("data", "U2FsdGVkX1+");
+    Preferences::setInt("count", 7);
+    Preferences::setFloat("volume", 0.5f);
+    ASSERT_TRUE(Preferences::flush());
+    EXPECT_EQ(Files::readAll(file()), Files::Bytes(text.begin(), text.end()));
+}
+
+TEST_F(PreferencesTest, ValueOfAnotherTypeOrTextIsWrittenThoughJsonCallsItEqual) {
+    writeFile(R"({"whole": 7.0, "data": "old"})");
+    Preferences::setInt("whole", 7);
+    Preferences::setString("data", "new");
+    ASSERT_TRUE(Preferences::flush());
+
+    Preferences::reload();
+    EXPECT_EQ(Preferences::getInt("whole", -1), 7);
+    EXPECT_EQ(Preferences::getString("data"), "new");
+}
+
 TEST_F(PreferencesTest, ValueIsReadOnlyByTheGetterOfItsType) {
     writeFile(R"({"text": "7", "whole": 7, "fraction": 2.5, "big": 9999999999, "flag": true})");
 
