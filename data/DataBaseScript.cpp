@@ -504,6 +504,15 @@ bool DataBaseScript::SetAsideDamagedUserDb() const {
 }
 
 void DataBaseScript::InstallContentCopy(const engine::Files::Bytes& bytes) const {
+    // The copy in place already holds the package's bytes (it passed its check when it came):
+    // replacing it would only wait for the disk.
+    std::error_code sizeError;
+    if (std::filesystem::file_size(ContentdbPath, sizeError) == bytes.size() && !sizeError) {
+        const auto inPlace = engine::Files::readAll(ContentdbPath);
+        if (inPlace && *inPlace == bytes) {
+            return;
+        }
+    }
     // The package's copy is checked beside the one in place, which it replaces only when sound.
     std::filesystem::path incoming = ContentdbPath;
     incoming += ".incoming";

@@ -2,6 +2,7 @@
 // writer, and the start-up copies of the two files on a first and a later launch.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -282,6 +283,19 @@ TEST_F(StartUpTest, FirstLaunchCopiesTheTemplateAndTheContent) {
         column(data / "user.db", "SELECT value FROM User WHERE key = 'unlockedSoldier'").size(),
         1u);
     EXPECT_EQ(scalar(data / "user.db", "SELECT count(*) FROM MissionRecord"), 12);
+    EXPECT_TRUE(readFile(data / "content.db") == readFile(package / "content.db"));
+}
+
+TEST_F(StartUpTest, AContentCopyThatAlreadyMatchesThePackageIsLeftInPlace) {
+    launch();
+    struct stat before {};
+    ASSERT_EQ(::stat((data / "content.db").c_str(), &before), 0);
+
+    launch();
+    struct stat after {};
+    ASSERT_EQ(::stat((data / "content.db").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same bytes were written and renamed over it";
+    EXPECT_FALSE(std::filesystem::exists(data / "content.db.incoming"));
     EXPECT_TRUE(readFile(data / "content.db") == readFile(package / "content.db"));
 }
 
