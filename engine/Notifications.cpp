@@ -132,6 +132,7 @@ void Notifications::load() {
         channels_ = std::move(channels);
         scheduled_ = std::move(scheduled);
         shown_ = std::move(shown);
+        stored_.assign(bytes->begin(), bytes->end());
     } catch (const json::exception&) {
         // A broken file only costs what it held; the next change writes a whole one.
         Log::error("notifications: " + file.string() + " is broken; starting empty");
@@ -146,11 +147,18 @@ void Notifications::flush() {
     const json state = {{"permission", decision_}, {"nextId", nextId_},       {"groups", groups_},
                         {"channels", channels_},   {"scheduled", scheduled_}, {"shown", shown_}};
     // Texts that are not UTF-8 are stored with replacement characters rather than lost.
-    const std::string text = state.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    std::string text = state.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    // Changes that end where they began (the reminders cleared and scheduled anew for the same
+    // days) leave the file as it is.
+    if (text == stored_) {
+        return;
+    }
     // Rebuilt whenever the game goes to the background or quits, so a power cut may cost it.
-    Files::writeAtomically(
-        stateFile(), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-        Files::Durability::Rebuildable);
+    if (Files::writeAtomically(
+            stateFile(), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+            Files::Durability::Rebuildable)) {
+        stored_ = std::move(text);
+    }
 }
 
 void Notifications::requestPermission() {

@@ -103,6 +103,8 @@ private:
     static inline Notifications* running_ = nullptr;
 
     bool unsaved_ = false;
+    /// The file's text as last read or written.
+    std::string stored_;
 
     NotificationPermission decision_ = NotificationPermission::NotAsked;
     bool pending_ = false;

@@ -152,6 +152,32 @@ TEST_F(NotificationsTest, TheChangesOfAFrameAreWrittenOnceAtItsEnd) {
     EXPECT_EQ(later.st_ino, written.st_ino) << "a frame without changes writes nothing";
 }
 
+TEST_F(NotificationsTest, ChangesThatEndWhereTheyBeganLeaveTheFileAlone) {
+    // As at every start: the channels registered again, nothing scheduled or shown to clear.
+    app.step();
+    restart();
+    center().registerChannelGroup({"Main", "Main notifications"});
+    center().registerChannel(
+        {"daily", "Daily", "Reminders", "Main", engine::NotificationImportance::High});
+    app.step();
+    struct stat before {};
+    ASSERT_EQ(::stat(stateFile().c_str(), &before), 0);
+
+    center().cancelAllScheduled();
+    center().removeAllShown();
+    center().registerChannel(
+        {"daily", "Daily", "Reminders", "Main", engine::NotificationImportance::High});
+    app.step();
+    struct stat after {};
+    ASSERT_EQ(::stat(stateFile().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same state was written again";
+
+    center().schedule(reminder("day 2", {2024, 5, 2, 9, 0, 0}));
+    app.step();
+    ASSERT_EQ(::stat(stateFile().c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "a real change is written";
+}
+
 /// Schedules a goodbye when the game quits, as the reminders do.
 class GoodbyeAtQuit : public engine::Component {
 protected:
