@@ -61,8 +61,20 @@ void Check_Multiple_Script::showMark() {
     if (lineForDarkGO) {
         lineForDarkGO->setActive(none);
     }
+    showPicture(none ? 0 : 1);
     if (TopImage_Image && currentNum >= 0 && currentNum < static_cast<int>(Colors.size())) {
         TopImage_Image->setColor(Colors[static_cast<size_t>(currentNum)]);
+    }
+}
+
+void Check_Multiple_Script::showPicture(size_t star) {
+    const auto mark = static_cast<size_t>(currentNum);
+    if (currentNum < 0 || mark >= Pictures.size() || Pictures[mark].empty() ||
+        star >= Stars.size() || !Stars[star]) {
+        return;
+    }
+    if (auto* image = Stars[star]->getComponent<engine::Image>()) {
+        image->picture = Pictures[mark];
     }
 }
 

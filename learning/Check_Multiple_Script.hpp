@@ -2,6 +2,7 @@
 // The collection mark of one word: a tap cycles it through none and the three collections,
 // stores it in the word's learning record, and the mark bounces under the finger.
 
+#include <string>
 #include <vector>
 
 #include "data/Data_EnglishContent.hpp"
@@ -20,6 +21,9 @@ public:
     std::vector<engine::Handle<engine::Object>> Stars;
     /// One colour per mark, 0 to 3.
     std::vector<engine::Color> Colors;
+    /// One picture per mark, 0 to 3, put on the star element that shows it; an empty name, or a
+    /// mark past the list, leaves the element's picture as it is.
+    std::vector<std::string> Pictures;
     engine::Color TransparentColor{};  // mark 0 in dark mode
     float scale = 1;                   // pressed scale
     float scale_minus = 0;
@@ -44,6 +48,8 @@ protected:
     void onDestroy() override;
 
 private:
-    /// The stars, the outline and the colour of currentNum.
+    /// The stars, the outline, the picture and the colour of currentNum.
     void showMark();
+    /// Puts the picture of currentNum on the star element of that index.
+    void showPicture(size_t star);
 };

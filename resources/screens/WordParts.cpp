@@ -21,12 +21,12 @@ constexpr float kBarHeight = 6;
 constexpr engine::Color kSpeakerDisc = theme::rgb(38, 166, 154, 0.14f);
 constexpr engine::Color kSpeakerDiscDark = theme::rgb(255, 255, 255, 0.1f);
 
-// The mark: an outline ring, the coloured disc over it and the star of its state.
+// The mark: an outline ring, the coloured disc over it and the picture of its state.
 constexpr float kDiscShare = 0.82f;
 constexpr float kStarShare = 0.55f;
 constexpr float kMarkPress = 0.85f;
 constexpr engine::Color kMarkNone = theme::rgb(220, 226, 228);
-// Deep enough for the white star on them to keep 4.5:1 contrast.
+// The discs of the mark pictures: deep enough for their white signs to keep 4.5:1 contrast.
 constexpr engine::Color kMarkBlue = theme::rgb(25, 103, 210);
 constexpr engine::Color kMarkRed = theme::rgb(198, 40, 40);
 constexpr engine::Color kMarkGreen = theme::rgb(46, 125, 50);
@@ -76,15 +76,16 @@ Check_Multiple_Script* mark(Object* parent, const std::string& name, Vec2 anchor
     Object* disc = square(o, "Top", {0.5f, 0.5f}, {0, 0}, side * kDiscShare);
     script->TopImage_Image = shape(disc, kMarkNone, Shape::Ellipse);
 
-    const float star = side * kStarShare;
-    Object* empty = square(o, "Star_None", {0.5f, 0.5f}, {0, 0}, star);
-    picture(empty, "star_outline", GameManager::isDarkMode ? theme::DarkText : theme::White);
-    Object* full = square(o, "Star_Marked", {0.5f, 0.5f}, {0, 0}, star);
-    picture(full, "mark_star");
+    Object* empty = square(o, "Star_None", {0.5f, 0.5f}, {0, 0}, side * kStarShare);
+    picture(empty, "mark_none", GameManager::isDarkMode ? theme::DarkText : theme::White);
+    // Each collection's picture is its own sign on a disc of its colour, laid over the disc.
+    Object* full = square(o, "Star_Marked", {0.5f, 0.5f}, {0, 0}, side * kDiscShare);
+    picture(full, "mark_1");
     full->setActive(false);
     script->Stars = {empty, full};
 
     script->Colors = {kMarkNone, kMarkBlue, kMarkRed, kMarkGreen};
+    script->Pictures = {"mark_none", "mark_1", "mark_2", "mark_3"};
     script->TransparentColor = theme::Clear;
     script->scale = kMarkPress;
     return script;

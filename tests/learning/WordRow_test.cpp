@@ -278,6 +278,49 @@ TEST(Mark, ATapCyclesThroughTheThreeCollectionsAndBackWithTheirColoursAndSounds)
                                                       "button_press", "bubble_break03"}));
 }
 
+/// The picture on the star element that the mark shows now.
+std::string shownPicture(const Mark& m) {
+    const auto& star = m.mark->Stars[static_cast<size_t>(m.shownStar())];
+    const auto* image = star->getComponent<engine::Image>();
+    return image ? image->picture : "";
+}
+
+struct MarkLook {
+    int mark;
+    const char* picture;
+};
+
+constexpr MarkLook kMarkLooks[] = {{0, "mark_none"}, {1, "mark_1"}, {2, "mark_2"}, {3, "mark_3"}};
+
+TEST(Mark, EachCollectionShowsItsOwnPictureAndColourWhetherTappedOrInitialised) {
+    Mark m;
+    auto word = makeWord(7, "apple");
+    m.mark->Init(word);
+    ASSERT_EQ(m.mark->Colors.size(), std::size(kMarkLooks));
+    for (const auto& [mark, picture] : kMarkLooks) {
+        SCOPED_TRACE(mark);
+        while (m.mark->currentNum != mark) {
+            m.tap();
+            m.f.app.step(40);
+        }
+        EXPECT_EQ(shownPicture(m), picture);
+        expectColour(m.colour(), m.mark->Colors[static_cast<size_t>(mark)]);
+        for (const auto& other : kMarkLooks) {
+            if (other.mark != mark) {
+                const auto& c = m.mark->Colors[static_cast<size_t>(other.mark)];
+                EXPECT_FALSE(c.r == m.colour().r && c.g == m.colour().g && c.b == m.colour().b)
+                    << "mark " << other.mark << " has the same colour";
+            }
+        }
+    }
+    // A recycled row shows another word's mark through Init alone, in either order.
+    for (int mark : {3, 1, 2, 0}) {
+        word->is_toggled = mark;
+        m.mark->Init(word);
+        EXPECT_EQ(shownPicture(m), kMarkLooks[mark].picture) << mark;
+    }
+}
+
 TEST(Mark, TheFirstTapOnANeverAnsweredWordMakesItsRecordAndLaterTapsChangeOnlyTheMark) {
     Mark m;
     auto word = makeWord(7, "apple");
