@@ -53,6 +53,15 @@ void Animator::setState(int value, std::string clip, std::function<void()> onEnt
     states_[value] = State{std::move(clip), std::move(onEnter)};
 }
 
+std::vector<int> Animator::stateValues() const {
+    std::vector<int> values;
+    values.reserve(states_.size());
+    for (const auto& [value, state] : states_) {
+        values.push_back(value);
+    }
+    return values;
+}
+
 void Animator::update() {
     if (stateParameter.empty()) {
         return;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.hpp"
 
@@ -36,6 +37,8 @@ public:
     /// What entering the state of that value does: play the named clip (empty: none) of the
     /// object's frame animation, then run the handler (may be empty).
     void setState(int value, std::string clip, std::function<void()> onEnter = {});
+    /// The values that have a state, in increasing order.
+    std::vector<int> stateValues() const;
     /// The value of the state last entered; empty before the first update.
     std::optional<int> currentState() const { return current_; }
 
