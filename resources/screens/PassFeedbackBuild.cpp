@@ -24,12 +24,11 @@ using Shape = engine::Image::Shape;
 using namespace screen_build;
 
 constexpr engine::Color LockGrey = theme::rgb(150, 160, 166);
-constexpr engine::Color LockBody = theme::MainColor3;
-constexpr engine::Color LockShackle = theme::rgb(120, 130, 136);
 constexpr engine::Color Shine = theme::rgb(255, 255, 255, 0.8f);
 constexpr engine::Color Highlight = theme::rgb(255, 196, 61, 0.35f);
-constexpr Vec2 LockBodySize{96, 76};
-constexpr Vec2 ShackleSize{60, 70};
+// The pictures' sides: the body is 96 by 77 in the middle of its own, the shackle's arch 60 wide.
+constexpr float LockSide = 96;
+constexpr float ShackleSide = 70;
 constexpr float ShineWidth = 14;
 constexpr float TriangleSize = 36;
 constexpr Vec2 MarkSize{150, 70};
@@ -106,14 +105,12 @@ Pass_New_Script* buildPassNew(Object* parent, Vec2 size) {
     }
     script->ShineGO = shine;
 
-    Object* lock = element(body, "LockTrans", {0.5f, 0.5f}, {0.5f, 0.5f}, LockBodySize);
-    Object* shackle = element(lock, "LockTopTrans", {0.5f, 0.5f}, {0.5f, 0.5f}, ShackleSize,
-                              {0, Pass_New_Script::ShackleClosedY});
-    shape(shackle, LockShackle, Shape::RoundedRectangle, ShackleSize.x / 2);
-    shape(fill(shackle, "Hole"), LockGrey, Shape::RoundedRectangle, ShackleSize.x / 2)
-        ->raycastTarget = false;
-    engine::RectTransform::of(*shackle->findChild("Hole")).setSizeDelta({-24, -24});
-    shape(fill(lock, "Body"), LockBody, Shape::RoundedRectangle, theme::CornerRadiusSmall);
+    // The shackle goes first, so that the body hides its legs until it springs up.
+    Object* lock = element(body, "LockTrans", {0.5f, 0.5f}, {0.5f, 0.5f}, {LockSide, LockSide});
+    Object* shackle = element(lock, "LockTopTrans", {0.5f, 0.5f}, {0.5f, 0.5f},
+                              {ShackleSide, ShackleSide}, {0, Pass_New_Script::ShackleClosedY});
+    picture(shackle, "lock_shackle");
+    picture(fill(lock, "Body"), "lock_body");
     script->LockTrans = lock;
     script->LockTopTrans = shackle;
 

@@ -147,6 +147,35 @@ void starOutline(Canvas& c) {
         rgb(120, 134, 140));
 }
 
+void lockShackle(Canvas& c) {
+    const float s = static_cast<float>(c.width());
+    // The arch's middle line: a half circle over two straight legs.
+    const float cx = 0.5f * s, cy = 0.43f * s, radius = 0.345f * s, half = 0.085f * s;
+    const auto onArch = [&](float x, float y, float r, float h) {
+        if (y <= cy) {
+            return std::abs(std::hypot(x - cx, y - cy) - r) <= h;
+        }
+        return std::abs(std::abs(x - cx) - r) <= h;
+    };
+    c.fill([&](float x, float y) { return onArch(x, y, radius, half); }, rgb(84, 110, 122));
+    // A light line along it, so that it reads as round steel.
+    c.fill([&](float x, float y) { return onArch(x, y, radius - 0.03f * s, 0.02f * s); },
+           rgb(176, 190, 197));
+}
+
+void lockBody(Canvas& c) {
+    roundedBox(c, 0, 0.1f, 1, 0.9f, 0.14f, rgb(255, 179, 0));
+    roundedBox(c, 0, 0.1f, 1, 0.74f, 0.14f, rgb(255, 202, 40));
+    const float s = static_cast<float>(c.width());
+    const Point slot[] = {{0.46f * s, 0.48f * s},
+                          {0.54f * s, 0.48f * s},
+                          {0.57f * s, 0.7f * s},
+                          {0.43f * s, 0.7f * s}};
+    constexpr Rgba keyhole = rgb(93, 64, 55);
+    c.fill([&](float x, float y) { return insidePolygon(slot, 4, x, y); }, keyhole);
+    disc(c, 0.5f, 0.45f, 0.095f, keyhole);
+}
+
 void badge(Canvas& c) {
     disc(c, 0.5f, 0.5f, 0.48f, rgb(199, 62, 29));
     disc(c, 0.5f, 0.5f, 0.4f, kWhite);

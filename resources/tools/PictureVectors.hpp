@@ -1,6 +1,7 @@
 #pragma once
 // The pictures, and the parts of pictures, that are drawn rather than taken from a glyph: the
-// speaker's frames, rings, soft puffs and glows, confetti, the star outline and backings.
+// speaker's frames, rings, soft puffs and glows, confetti, the star outline, the opening
+// padlock's parts and backings.
 
 #include "resources/tools/PictureCanvas.hpp"
 
@@ -25,6 +26,11 @@ void glow(Canvas& c);
 void dust(Canvas& c);
 /// A five-pointed star drawn as an outline in a soft grey.
 void starOutline(Canvas& c);
+/// The opening padlock in two parts that move apart: the steel shackle, an arch whose legs run
+/// to the canvas's foot, and the gold body with its keyhole, as wide as the canvas and 0.8 of
+/// its height, in the middle.
+void lockShackle(Canvas& c);
+void lockBody(Canvas& c);
 /// The number badge: a white disc in a red ring.
 void badge(Canvas& c);
 /// A white bar with round ends, which the game tints and scales (hit points, energy).
