@@ -1,5 +1,5 @@
 // The hub page: a sky by the time of day, the currency bar, the main view's buttons, the two
-// carousels of word books and islands, and the hint, name and news windows, in flat shapes.
+// carousels of word books and islands, and the hint, name and news windows.
 
 #include <memory>
 #include <string>
@@ -34,6 +34,10 @@ constexpr Vec2 BarSize{160, 12};
 constexpr float BarRise = 65;
 constexpr float BarShownY = -CardSize.y / 2 * 1.1f - 20;
 constexpr float CarouselHeight = 560;
+// The names over the sky stand on white pills: no one ink reads on the morning, dusk and night
+// skies alike. Wide enough for the longest book or island name.
+constexpr Vec2 TitlePillSize{600, 90};
+constexpr Vec2 ToolBarPillSize{380, 90};
 // The carousel shrinks the cards beside the middle one to three quarters: their names and lock
 // signs are set large enough to stay readable at that size.
 constexpr float CardTextSize = 54;
@@ -73,6 +77,12 @@ constexpr engine::Color IslandColours[] = {theme::rgb(233, 180, 92),  theme::rgb
                                            theme::rgb(120, 190, 230), theme::rgb(150, 120, 200),
                                            theme::rgb(240, 160, 200), theme::rgb(70, 150, 200),
                                            theme::rgb(230, 120, 90),  theme::rgb(40, 110, 150)};
+
+/// A locked island's card colour: its own, darkened by a little more than half.
+constexpr engine::Color lockedColour(engine::Color c) {
+    constexpr float kept = 0.45f;
+    return {c.r * kept, c.g * kept, c.b * kept, 1};
+}
 
 /// The area of the three views: the screen inside the device margins, under the currency bar.
 Object* viewsArea(Object* root, const std::string& name) {
@@ -270,13 +280,21 @@ SnapScrollScript* buildCarousel(Object* view, const std::vector<Data_Level>& lev
         look->barTrans = bar;
         look->mybarY_range = BarRise;
         if (islands) {
+            // A locked card of its own, in the card's colour darkened, with the island in grey:
+            // a see-through dimming would darken the name's ink with its ground.
+            const engine::Color locked = lockedColour(colour);
             Object* lock = element(card, "lockGO", {0, 0}, {1, 1});
-            shape(lock, theme::rgb(0, 0, 0, 0.45f), Shape::RoundedRectangle);
-            // Over the island's picture, which shows through it dimmed.
+            shape(lock, locked, Shape::RoundedRectangle);
+            picture(element(lock, "Icon", {0.5f, 0.72f}, {0.5f, 0.72f}, {130, 130}),
+                    "island_" + std::to_string(levels[i].id) + "_gray");
             picture(element(lock, "Padlock", {0.5f, 0.72f}, {0.5f, 0.72f}, {80, 80}), "lock");
             // Between the icon and the name, clear of both.
             label(element(lock, "Text", {0, 0.36f}, {1, 0.54f}, {-24, 0}), "尚未開放", CardTextSize,
-                  theme::TextOnColor);
+                  theme::inkOn(locked));
+            auto* lockedName = label(element(lock, "Name", {0, 0.03f}, {1, 0.36f}, {-24, 0}),
+                                     levels[i].name, CardTextSize, theme::inkOn(locked));
+            lockedName->setWrap(true);
+            lockedName->setAutoSize(true, CardTextMinimum);
             look->lockGO = lock;
         }
         items.push_back(item);
@@ -308,9 +326,10 @@ SnapScrollScript* buildCarousel(Object* view, const std::vector<Data_Level>& lev
     layout();
     engine::RectTransform::of(*carousel).addSizeChangedListener(layout);
 
-    Object* title = element(view, "TitleText", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 90},
+    Object* title = element(view, "TitleText", {0.5f, 0.5f}, {0.5f, 0.5f}, TitlePillSize,
                             {0, 60 - CarouselHeight / 2 - 60});
-    snap->TitleText = label(title, "", theme::FontHeading, theme::Text);
+    shape(title, theme::Surface, Shape::RoundedRectangle, TitlePillSize.y / 2);
+    snap->TitleText = label(fill(title, "Text"), "", theme::FontHeading, theme::Text);
     return snap;
 }
 
@@ -323,8 +342,11 @@ Object* buildToolBar(Object* root, const std::string& name, const std::string& t
         *back = flatButton(bar, "Back", "返回", theme::MainColor1, {0, 0.5f}, {0, 0.5f}, {200, 100},
                            {100 + theme::Padding, 0});
     }
-    label(element(bar, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 100}), text, theme::FontHeading,
-          theme::Text);
+    if (!text.empty()) {
+        Object* title = element(bar, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, ToolBarPillSize);
+        shape(title, theme::Surface, Shape::RoundedRectangle, ToolBarPillSize.y / 2);
+        label(fill(title, "Text"), text, theme::FontHeading, theme::Text);
+    }
     return bar;
 }
 

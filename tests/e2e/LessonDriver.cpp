@@ -56,7 +56,7 @@ void LessonDriver::tap(engine::Component* c) {
     tap(c->object());
 }
 
-void LessonDriver::openCourseList() {
+void LessonDriver::openHub() {
     ASSERT_TRUE(app.runUntil([] {
         auto* page = first<Page_FrontPage>();
         return page != nullptr && page->OpenIndexButton;
@@ -79,6 +79,11 @@ void LessonDriver::openCourseList() {
         }
     }
     app.advance(kSettle);
+}
+
+void LessonDriver::openCourseList() {
+    openHub();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     tap(Page_Index::me->openSelectionButton_Learn.get());
     app.advance(1);
     tap(Page_Index::me->openPageButton_CourseList.get());

@@ -30,6 +30,8 @@ public:
     void tap(engine::Object* o);
     void tap(engine::Component* c);
 
+    /// Title page → hub, a name window closed, the hub's main view settled.
+    void openHub();
     /// Title page → hub → learning carousel → the first book's course list.
     void openCourseList();
     /// From the course list: course 1 → the lesson-type window with these toggles on → the lesson's
