@@ -193,6 +193,9 @@ void Page_CourseList::ShowPassAnimation() {
                                    const engine::Handle<engine::Object>& hidden) {
         if (shown) {
             shown->setPosition(target->object().position());
+            // The grid sizes the buttons by device class; the feedback covers its button.
+            const engine::Rect button = engine::RectTransform::of(target->object()).rect();
+            engine::RectTransform::of(*shown).setSize({button.width, button.height});
         }
         setShown(shown, true);
         setShown(hidden, false);

@@ -12,6 +12,7 @@
 #include "data/Constants.hpp"
 #include "data/Data_Level.hpp"
 #include "data/GameManager.hpp"
+#include "data/ObjectInSceenInfo.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
@@ -267,6 +268,35 @@ TEST(CourseListFeedback, ReplayHighlightsTheCourseAfterATenthOfASecond) {
     EXPECT_FALSE(shown(fb.page->Pass_New_GO));
     EXPECT_NEAR(fb.page->Pass_Old_GO->position().y, button(2).object().position().y, 0.01);
     EXPECT_EQ(Page_CourseList::last_passed_course, -1);
+}
+
+// The grid sizes the buttons by device class; the feedback is built for one size.
+TEST(CourseListFeedback, EachFeedbackCoversItsButtonExactlyOnEveryDevice) {
+    for (const int device :
+         {ObjectInSceenInfo::iPad, ObjectInSceenInfo::iPhoneTall, ObjectInSceenInfo::iPhoneX}) {
+        for (const bool isNew : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "device " << device << (isNew ? " new" : " old"));
+            CourseListScreen screen;
+            GameManager::TheDevice = device;
+            screen.record(kBook, 6, stars(5, 2));
+            Page_CourseList::last_passed_course = isNew ? 6 : 3;
+            Page_CourseList::is_new_passed = isNew;
+            Page_CourseList* page = screen.open(book(30));
+            ASSERT_NE(page, nullptr);
+            screen.f.app.advance(0.3);
+            const auto& overlay = isNew ? page->Pass_New_GO : page->Pass_Old_GO;
+            ASSERT_TRUE(shown(overlay));
+            Object& shownOver = *overlay;
+            // Local sizes: a newly passed button is scaled to nothing until it pops in.
+            Object& target = button(isNew ? 5 : 2).object();
+            const engine::Rect under = engine::RectTransform::of(target).rect();
+            const engine::Rect over = engine::RectTransform::of(shownOver).rect();
+            EXPECT_NEAR(over.width, under.width, 0.01);
+            EXPECT_NEAR(over.height, under.height, 0.01);
+            EXPECT_NEAR(shownOver.position().x, target.position().x, 0.01);
+            EXPECT_NEAR(shownOver.position().y, target.position().y, 0.01);
+        }
+    }
 }
 
 TEST(CourseListFeedback, FirstPassOfTheLastCourseShowsTheBookCompleted) {
