@@ -1,10 +1,11 @@
 // The screens that show the game's pictures, drawn in the real window at the default size under a
 // virtual X display and kept as PNGs in the test output folder: the title with its logo mid-way
-// through its entrance, the hub's main, learning and battle views, the course list (again with
-// a newly-passed course's padlock springing open), the study list, the three kinds of question
-// and the pass page. The game is played headless up to each screen by a learner who has passed
-// two courses, so that the battle view is open, at night; the window then draws a few frames of
-// it. The names on the hub's views must read on the night sky.
+// through its entrance, the hub's main, learning and battle views, the course list (again with a
+// newly-passed course's padlock springing open), the study list with words in the three
+// collections, the three kinds of question and the pass page. The game is played headless up to
+// each screen, at night, by a learner who has passed two courses, so that the battle view is
+// open; the window then draws a few frames of it. The names on the hub's views must read on the
+// night sky.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "learning/Check_Multiple_Script.hpp"
+#include "learning/Item_Word.hpp"
 #include "learning/LessonQuiz.hpp"
 #include "learning/Page_CourseList.hpp"
 #include "learning/Page_OneLesson.hpp"
@@ -56,6 +59,7 @@ constexpr double kPadlockOpenSeconds = 2.1;
 constexpr long kPadlockFrames = 6;
 constexpr double kPassPageSettled = 3;
 constexpr int kNightHour = 22;
+constexpr double kMarkBounceSeconds = 0.6;
 
 class WindowPictures : public OnVirtualDisplay<::testing::Test> {
 protected:
@@ -171,6 +175,20 @@ TEST_F(WindowPictures, DrawsEveryScreenThatShowsPictures) {
 
     Page_OneLesson* lesson = learner.openFirstLesson(true, true, true);
     ASSERT_NE(lesson, nullptr);
+    // The first three words marked into the three collections, each in its own look.
+    std::vector<Item_Word*> rows = lesson->object().getComponentsInChildren<Item_Word>();
+    std::sort(rows.begin(), rows.end(), [](const Item_Word* a, const Item_Word* b) {
+        return a->object().position().y > b->object().position().y;
+    });
+    ASSERT_GE(rows.size(), 3U);
+    for (int mark = 1; mark <= 3; ++mark) {
+        Check_Multiple_Script& check = *rows[static_cast<size_t>(mark - 1)]->check_Multiple_Script;
+        for (int tap = 0; tap < mark; ++tap) {
+            learner.tap(&check.object());
+            learner.app.advance(kMarkBounceSeconds);
+        }
+        EXPECT_EQ(check.currentNum, mark);
+    }
     shoot("study_list");
     learner.startQuiz(*lesson);
     ASSERT_EQ(lesson->step(), Page_OneLesson::Step::Quiz);
