@@ -28,11 +28,14 @@ constexpr float MinimumPixels = 16;
 constexpr float MaxWidth = 900;
 // Above the bottom of the safe area, clear of the page's bottom bar.
 constexpr float BottomGap = 260;
-// How far the notice moves up at a time while it looks for room clear of every control.
+// How far the notice moves up at a time while it looks for room clear of every control, and the
+// room it leaves around each control, in pixels (a button's edge and shadow stay in sight).
 constexpr float SearchStep = 40;
+constexpr float ControlMargin = 6;
 
 bool overlaps(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    return a.x < b.xMax() + ControlMargin && b.x < a.xMax() + ControlMargin &&
+           a.y < b.yMax() + ControlMargin && b.y < a.yMax() + ControlMargin;
 }
 
 /// The screen rectangles of the controls a learner can tap now, outside the notice itself.

@@ -56,7 +56,9 @@ bool isShownResource(std::string_view resource) {
     return resource != kServices;
 }
 
-AuditStage::AuditStage(DeviceShape device, WindowShape window) : device_(device), window_(window) {
+AuditStage::AuditStage(DeviceShape device, WindowShape window, int hour)
+    : device_(device), window_(window) {
+    app.setLocalTime(engine::DateTime(2024, 3, 4, hour, 0, 0));
     app.setScreenSize(device.width, device.height);
     registerAllScreens();
     engine::ResourceCatalog::setDefaultLatency(0);

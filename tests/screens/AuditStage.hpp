@@ -33,7 +33,10 @@ bool isShownResource(std::string_view resource);
 
 class AuditStage {
 public:
-    AuditStage(DeviceShape device, WindowShape window);
+    /// The local clock reads the hour given (the hub's sky follows it) on a fixed day.
+    AuditStage(DeviceShape device, WindowShape window, int hour = kDaytimeHour);
+
+    static constexpr int kDaytimeHour = 10;
 
     /// Builds the resource where the game shows it and runs until its motions have settled; the
     /// root to audit, or null when it built nothing.

@@ -116,33 +116,51 @@ TEST_P(ScreenAudit, DrawsReadableTextAtEveryDeviceClassAndWindowShape) {
 INSTANTIATE_TEST_SUITE_P(Registered, ScreenAudit, ::testing::ValuesIn(shownResources()),
                          [](const auto& info) { return info.param; });
 
-// The hub opens on its main view; its book and island carousels are views of the same page.
-class HubViewAudit : public ::testing::TestWithParam<bool> {};
+// The hub opens on its main view; its book and island carousels are views of the same page, and
+// its sky follows the hour: morning, dusk and night.
+enum class HubView { Main, Learn, Play };
+
+struct HubCase {
+    HubView view;
+    int hour;
+    const char* name;
+};
+
+class HubViewAudit : public ::testing::TestWithParam<HubCase> {};
 
 TEST_P(HubViewAudit, DrawsReadableTextAtEveryDeviceClassAndWindowShape) {
-    const bool learn = GetParam();
+    const HubCase& c = GetParam();
     for (const auto& device : screens_testing::kAuditDevices) {
         for (const auto& window : screens_testing::kAuditWindows) {
-            AuditStage stage(device, window);
+            AuditStage stage(device, window, c.hour);
             engine::Object* root = stage.show("PagePrefab_Index");
             ASSERT_NE(root, nullptr);
             ASSERT_TRUE(Page_Index::me);
-            auto& open = learn ? Page_Index::me->openSelectionButton_Learn
-                               : Page_Index::me->openSelectionButton_Play;
-            ASSERT_TRUE(open);
-            open->click();
-            stage.settle();
+            if (c.view != HubView::Main) {
+                auto& open = c.view == HubView::Learn ? Page_Index::me->openSelectionButton_Learn
+                                                      : Page_Index::me->openSelectionButton_Play;
+                ASSERT_TRUE(open);
+                open->click();
+                stage.settle();
+            }
             testing_support::AuditLimits limits;
             limits.minTextPixels = testing_support::minTextPixelsFor(window.width, window.height);
             for (const auto& f : testing_support::auditTree(*root, limits).findings) {
-                ADD_FAILURE() << describe(learn ? "hub learn view" : "hub play view", device,
-                                          window, f);
+                ADD_FAILURE() << describe(std::string("hub ") + c.name, device, window, f);
             }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, HubViewAudit, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Learn" : "Play"; });
+INSTANTIATE_TEST_SUITE_P(
+    ViewsAndSkies, HubViewAudit,
+    ::testing::Values(HubCase{HubView::Main, 18, "MainAtDusk"},
+                      HubCase{HubView::Main, 22, "MainAtNight"},
+                      HubCase{HubView::Learn, AuditStage::kDaytimeHour, "LearnByDay"},
+                      HubCase{HubView::Learn, 18, "LearnAtDusk"},
+                      HubCase{HubView::Learn, 22, "LearnAtNight"},
+                      HubCase{HubView::Play, AuditStage::kDaytimeHour, "PlayByDay"},
+                      HubCase{HubView::Play, 22, "PlayAtNight"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
