@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "learning/Page_CourseList.hpp"
+#include "learning/Page_PassCourse.hpp"
 #include "learning/Window_HowToLearn.hpp"
 #include "learning/Window_LessonType.hpp"
 #include "learning/courseButtonScript.hpp"
@@ -29,6 +30,10 @@ constexpr double kAfterRight = 1.2;
 constexpr double kAfterWrong = 0.6;
 // The hub asks a learner without a name for one shortly after it starts.
 constexpr int kAskFrames = 180;
+// The pass page of a good lesson has shown its stars, its gold and its skip button by then.
+constexpr int kPassStars = 3;
+constexpr int kPassCorrect = 12;
+constexpr double kPassPageSettled = 3;
 
 }  // namespace
 
@@ -89,6 +94,15 @@ void LessonDriver::openCourseList() {
     tap(Page_Index::me->openPageButton_CourseList.get());
     ASSERT_TRUE(app.runUntil([] { return first<Page_CourseList>() != nullptr; }));
     app.advance(kSettle);
+}
+
+void LessonDriver::openPassPage() {
+    UIController::CloseAllWindow();
+    Page_PassCourse::star_num = kPassStars;
+    Page_PassCourse::correct_num = kPassCorrect;
+    UIController::openPage("passcourse", nullptr, UIController::TransitionFadeBlack);
+    ASSERT_TRUE(app.runUntil([] { return first<Page_PassCourse>() != nullptr; }));
+    app.advance(kPassPageSettled);
 }
 
 Page_OneLesson* LessonDriver::openFirstLesson(bool meaning, bool listening, bool spelling) {

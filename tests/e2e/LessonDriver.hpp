@@ -37,6 +37,9 @@ public:
     /// From the course list: course 1 → the lesson-type window with these toggles on → the lesson's
     /// study list, the learning-steps window of a first lesson read and closed.
     Page_OneLesson* openFirstLesson(bool meaning, bool listening, bool spelling);
+    /// The pass page of a lesson with 3 stars and 12 right answers, opened as the lesson opens it,
+    /// once its stars, gold and buttons have come.
+    void openPassPage();
     /// The start-quiz button, and the quiz panel slid in.
     void startQuiz(Page_OneLesson& lesson);
 

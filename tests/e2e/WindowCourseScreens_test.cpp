@@ -11,10 +11,8 @@
 #include "engine/Object.hpp"
 #include "engine/ui/Button.hpp"
 #include "learning/Page_CourseList.hpp"
-#include "learning/Page_PassCourse.hpp"
 #include "learning/Window_LessonType.hpp"
 #include "learning/courseButtonScript.hpp"
-#include "screens/UIController.hpp"
 #include "tests/e2e/LessonDriver.hpp"
 #include "tests/e2e/Screenshots.hpp"
 #include "tests/e2e/VirtualWindow.hpp"
@@ -27,8 +25,6 @@ using namespace e2e_testing;
 constexpr long kDrawFrames = 30;
 // Longer than any window's entrance or page change.
 constexpr double kSettle = 1.5;
-// The pass page has shown its stars, its gold and its skip button by then.
-constexpr double kPassPageSettled = 3;
 
 struct WindowShape {
     int width;
@@ -75,12 +71,8 @@ TEST_P(WindowCourseScreens, DrawsTheCourseListTheLessonTypeWindowAndThePassPage)
     if (shape.name != kDefault.name) {
         return;
     }
-    UIController::CloseAllWindow();
-    Page_PassCourse::star_num = 3;
-    Page_PassCourse::correct_num = 12;
-    UIController::openPage("passcourse", nullptr, UIController::TransitionFadeBlack);
-    ASSERT_TRUE(learner.app.runUntil([] { return first<Page_PassCourse>() != nullptr; }));
-    learner.app.advance(kPassPageSettled);
+    learner.openPassPage();
+    ASSERT_FALSE(HasFatalFailure());
     shoot("pass_page_" + shape.name);
 }
 

@@ -29,7 +29,6 @@
 #include "learning/LessonQuiz.hpp"
 #include "learning/Page_CourseList.hpp"
 #include "learning/Page_OneLesson.hpp"
-#include "learning/Page_PassCourse.hpp"
 #include "screens/Page_FrontPage.hpp"
 #include "screens/Page_Index.hpp"
 #include "screens/UIController.hpp"
@@ -57,7 +56,6 @@ constexpr double kViewSeconds = 1;
 // The course list's cover fades and the newly-passed padlock has sprung open by then.
 constexpr double kPadlockOpenSeconds = 2.1;
 constexpr long kPadlockFrames = 6;
-constexpr double kPassPageSettled = 3;
 constexpr int kNightHour = 22;
 constexpr double kMarkBounceSeconds = 0.6;
 
@@ -203,12 +201,8 @@ TEST_F(WindowPictures, DrawsEveryScreenThatShowsPictures) {
         shoot(name + "_question");
     }
 
-    UIController::CloseAllWindow();
-    Page_PassCourse::star_num = 3;
-    Page_PassCourse::correct_num = 12;
-    UIController::openPage("passcourse", nullptr, UIController::TransitionFadeBlack);
-    ASSERT_TRUE(learner.app.runUntil([] { return first<Page_PassCourse>() != nullptr; }));
-    learner.app.advance(kPassPageSettled);
+    learner.openPassPage();
+    ASSERT_FALSE(HasFatalFailure());
     shoot("pass_page");
 
     // Back on the course list, the second course just passed springs its padlock open.
