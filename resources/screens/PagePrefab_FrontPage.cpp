@@ -55,12 +55,17 @@ void register_PagePrefab_FrontPage() {
                                           VersionSize, {0, VersionFromBottom});
         page->text_version = label(version, "", theme::FontSmall, theme::TextSecondary);
 
-        // The logo layer over everything but the black cover. It lets taps through, so that the
-        // start button under it works while the logo still plays.
+        // The logo layer over everything but the black cover. The start button works from the
+        // first frame: while the logo hides it, a tap anywhere on the logo is a tap on start.
         engine::Object* logoLayer = fill(root.get(), "LogoCG");
         shape(logoLayer, theme::MainColor1);
         page->LogoCG = group(logoLayer);
-        page->LogoCG->blocksRaycasts = false;
+        logoLayer->addComponent<engine::Button>()->onClick.add(
+            logoLayer, [startButton = engine::Handle<engine::Button>(page->OpenIndexButton)] {
+                if (startButton) {
+                    startButton->click();
+                }
+            });
         engine::Object* logoAll =
             element(logoLayer, "Logo_All", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
         page->Logo_All_trans = logoAll;

@@ -69,12 +69,20 @@ Rect visibleRect(engine::Object& o) {
     return r;
 }
 
-TEST_F(TitlePage, ATapOnStartDuringTheLogoFadesToBlackAndLoadsTheMainScreen) {
+class TitlePageTap : public TitlePage, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TitlePageTap, DuringTheLogoFadesToBlackAndLoadsTheMainScreen) {
+    // Where the start button stands under the logo, or anywhere else on the logo the learner sees.
+    const bool onStart = GetParam();
     advanceTo(1.0);
     ASSERT_TRUE(page->LogoCG->object().activeInHierarchy()) << "the logo still animates";
     const Rect button = engine::RectTransform::of(page->OpenIndexButton->object()).worldRect();
     testing_support::Pointer finger(&app);
-    finger.tap(button.center().x, button.center().y);
+    if (onStart) {
+        finger.tap(button.center().x, button.center().y);
+    } else {
+        finger.tap(kWidth * 0.2f, kHeight * 0.85f);
+    }
 
     const double tappedAt = sinceStart();
     engine::Handle<engine::CanvasGroup> black = page->BlackBlock_Image;
@@ -92,6 +100,10 @@ TEST_F(TitlePage, ATapOnStartDuringTheLogoFadesToBlackAndLoadsTheMainScreen) {
     EXPECT_NEAR(sinceStart() - tappedAt, 0.3, 0.03) << "the main screen 0.3 s after the tap";
     EXPECT_FALSE(app.find("Scene_FrontPage"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Where, TitlePageTap, ::testing::Bool(), [](const auto& info) {
+    return info.param ? "OnStart" : "ElsewhereOnTheLogo";
+});
 
 TEST_F(TitlePage, TheLetteringStaysOnScreenAndClearOfThePictureThroughTheLogo) {
     const Rect screen{0, 0, kWidth, kHeight};
