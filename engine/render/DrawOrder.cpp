@@ -86,30 +86,59 @@ bool DrawOrder::insideMasks(const Graphic& graphic, Vec2 worldPoint) {
     return true;
 }
 
-void DrawOrder::drawAll(Painter& painter) {
-    struct Draw {
-        Painter& painter;
+DrawOrder::Plan DrawOrder::plan(Vec2 surfaceSize) {
+    struct Collect {
+        Vec2 surface;
+        Plan plan;
+        int openClips = 0;
         void enter(Object& o, float alpha, Mask* mask) {
             if (mask == nullptr || mask->showMaskGraphic) {
                 for (auto* g : o.getComponents<Graphic>()) {
-                    if (g->enabled()) {
-                        g->draw(painter, alpha);
+                    if (!g->enabled()) {
+                        continue;
                     }
+                    // A clipped graphic may leave the rest of the surface showing.
+                    if (openClips == 0 && g->coversOpaquely(surface, alpha)) {
+                        plan.first_ = plan.steps_.size();
+                        plan.covers_ = true;
+                    }
+                    plan.steps_.push_back({g, alpha, nullptr, false});
                 }
             }
             if (mask != nullptr) {
-                mask->beginClip(painter);
+                plan.steps_.push_back({nullptr, 1, mask, true});
+                ++openClips;
             }
         }
         void leave(Mask* mask) {
             if (mask != nullptr) {
-                mask->endClip(painter);
+                plan.steps_.push_back({nullptr, 1, mask, false});
+                --openClips;
             }
         }
-    } draw{painter};
+    } collect{surfaceSize, {}};
     for (Canvas* canvas : canvases()) {
-        walk(canvas->object(), 1.0f, draw);
+        walk(canvas->object(), 1.0f, collect);
     }
+    return std::move(collect.plan);
+}
+
+void DrawOrder::Plan::draw(Painter& painter) const {
+    // No clip is open at the first step: every one opened before it has been closed.
+    for (size_t i = first_; i < steps_.size(); ++i) {
+        const Step& step = steps_[i];
+        if (step.graphic != nullptr) {
+            step.graphic->draw(painter, step.alpha);
+        } else if (step.beginsClip) {
+            step.mask->beginClip(painter);
+        } else {
+            step.mask->endClip(painter);
+        }
+    }
+}
+
+void DrawOrder::drawAll(Painter& painter) {
+    plan(painter.size()).draw(painter);
 }
 
 }  // namespace engine

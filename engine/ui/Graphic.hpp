@@ -21,6 +21,13 @@ public:
     RectTransform& rectTransform() const;
     /// Draws the element; alpha is the product of the groups above it.
     virtual void draw(Painter& painter, float groupAlpha) = 0;
+    /// Whether drawing the element hides the whole surface of the size, so that nothing drawn
+    /// before it needs drawing.
+    virtual bool coversOpaquely(Vec2 surfaceSize, float groupAlpha) const {
+        (void)surfaceSize;
+        (void)groupAlpha;
+        return false;
+    }
 
 protected:
     Color color_{1, 1, 1, 1};

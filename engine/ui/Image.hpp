@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/render/Painter.hpp"
 #include "engine/ui/Graphic.hpp"
 
 namespace engine {
@@ -27,8 +28,13 @@ public:
     void setNativeSize();
 
     void draw(Painter& painter, float groupAlpha) override;
+    /// A plain opaque rectangle, whole, over every corner of the surface.
+    bool coversOpaquely(Vec2 surfaceSize, float groupAlpha) const override;
 
 private:
+    /// The rectangle's corners on the screen, cut to the fill amount along a straight fill.
+    Quad screenQuad() const;
+
     float fillAmount_ = 1;
 };
 

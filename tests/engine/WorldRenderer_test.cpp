@@ -22,61 +22,16 @@
 #include "engine/world/WorldRenderer.hpp"
 #include "engine/world/WorldText.hpp"
 #include "tests/support/HeadlessApp.hpp"
+#include "tests/support/RecordingPainter.hpp"
 
 using engine::Color;
 using engine::Object;
 using engine::Quad;
 using engine::SpriteRenderer;
 using engine::Vec2;
+using testing_support::RecordingPainter;
 
 namespace {
-
-class RecordingPainter : public engine::Painter {
-public:
-    struct Call {
-        std::string what;  // the picture's name, or "quad" / "ellipse"
-        Quad quad;
-        Color color;
-        float whiten = 0;
-        engine::PaintParams text{};
-        Vec2 textSize{};
-    };
-    std::vector<Call> calls;
-
-    std::vector<std::string> names() const {
-        std::vector<std::string> list;
-        for (const Call& c : calls) {
-            list.push_back(c.what);
-        }
-        return list;
-    }
-
-    Vec2 size() const override { return {1000, 1000}; }
-    void fillQuad(const Quad& quad, Color color) override {
-        calls.push_back({"quad", quad, color});
-    }
-    void fillRoundedQuad(const Quad& quad, float, Color color) override {
-        calls.push_back({"rounded", quad, color});
-    }
-    void fillEllipse(const Quad& quad, Color color) override {
-        calls.push_back({"ellipse", quad, color});
-    }
-    void fillRadial(const Quad& quad, float, Color color) override {
-        calls.push_back({"radial", quad, color});
-    }
-    void fillOutsideEllipse(const Quad& quad, Color color) override {
-        calls.push_back({"outside ellipse", quad, color});
-    }
-    bool drawPicture(const std::string& name, const Quad& quad, Color tint, float whiten) override {
-        calls.push_back({name, quad, tint, whiten});
-        return true;
-    }
-    void drawText(const engine::TextLayout& layout, const engine::PaintParams& params) override {
-        calls.push_back({"text", {}, params.color, 0, params, layout.size()});
-    }
-    void pushClip(float, float, float, float) override {}
-    void popClip() override {}
-};
 
 // A camera at the origin at zoom 5 over the painter's 1000-pixel square: 100 pixels a unit.
 class WorldRendererTest : public ::testing::Test {
