@@ -11,85 +11,20 @@
 #include <filesystem>
 #include <string>
 
-#include "data/Constants.hpp"
-#include "data/GameManager.hpp"
+#include "bench/ScreenOpening.hpp"
 #include "engine/Log.hpp"
-#include "engine/Platform.hpp"
-#include "engine/Preferences.hpp"
-#include "engine/ResourceCatalog.hpp"
-#include "engine/Time.hpp"
 #include "engine/World.hpp"
 #include "engine/render/Offscreen.hpp"
 #include "engine/ui/Button.hpp"
-#include "learning/Page_OneLesson.hpp"
-#include "resources/screens/ScreenCatalog.hpp"
-#include "rewards/Page_Mission.hpp"
-#include "screens/Page_Index.hpp"
-#include "screens/UIController.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using screen_opening::FrameSeconds;
 
-constexpr double kFrameSeconds = 1.0 / 60;
-constexpr int kMostFrames = 6000;
 // The slide: the panels take 0.35 s, the board rises from 0.4 s to 0.9 s.
 constexpr int kSlideFrames = 60;
-// The study list's set-up and the page change before the quiz is started.
-constexpr int kSettleFrames = 90;
-
-Page_OneLesson* lessonPage() {
-    auto pages = engine::World::instance().findAll<Page_OneLesson>();
-    return pages.empty() ? nullptr : pages.front();
-}
-
-bool runUntil(bool (*condition)()) {
-    engine::World& world = engine::World::instance();
-    for (int i = 0; i < kMostFrames && !condition(); ++i) {
-        world.frame(kFrameSeconds);
-    }
-    return condition();
-}
-
-void run(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        engine::World::instance().frame(kFrameSeconds);
-    }
-}
-
-// The main screen with the hub, then the first course of the first book opened as the
-// lesson-type window opens it, with all three question kinds.
-Page_OneLesson* openLesson(const fs::path& dataDir) {
-    engine::World::reset();
-    engine::Preferences::reload();
-    Page_Mission::missionDict.clear();
-    engine::Time::setTargetFrameRate(60);
-    engine::Platform::setScreenSize(1080, 1920);
-    engine::Platform::setDataDir(dataDir);
-    registerAllScreens();
-    engine::World::instance().loadScreen([] {
-        engine::ResourceCatalog::instantiate("Services", nullptr);
-        engine::ResourceCatalog::instantiate("Runefray", nullptr);
-    });
-    if (!runUntil([] { return UIController::me && !UIController::me->prevPageGO.empty(); })) {
-        return nullptr;
-    }
-    const auto books = Page_Index::BookList();
-    if (books.empty()) {
-        return nullptr;
-    }
-    Page_Index::selectedBookLevel = books.front();
-    Data_Level::selected_course = 1;
-    GameManager::questionType = 7;
-    GameManager::hasShowLearnsteps = true;
-    UIController::openPage(Constants::onelesson, nullptr, UIController::TransitionRoundMask);
-    if (!runUntil([] { return lessonPage() != nullptr; })) {
-        return nullptr;
-    }
-    run(kSettleFrames);
-    return lessonPage();
-}
 
 void BM_QuizSlideFrames(benchmark::State& state) {
     engine::Log::setEcho(false);
@@ -103,7 +38,7 @@ void BM_QuizSlideFrames(benchmark::State& state) {
         state.PauseTiming();
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
-        Page_OneLesson* page = openLesson(dataDir);
+        Page_OneLesson* page = screen_opening::openLesson(dataDir, 1080, 1920);
         if (page == nullptr || !page->quizOffered() || !page->StartStep2GO) {
             state.SkipWithError("the lesson did not open with a quiz");
             break;
@@ -113,7 +48,7 @@ void BM_QuizSlideFrames(benchmark::State& state) {
         page->StartStep2GO->getComponent<engine::Button>()->click();
         for (int i = 0; i < kSlideFrames; ++i) {
             const auto started = Clock::now();
-            engine::World::instance().frame(kFrameSeconds);
+            engine::World::instance().frame(FrameSeconds);
             const auto updated = Clock::now();
             offscreen.drawFrame();
             const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
