@@ -70,6 +70,7 @@ public:
     }
 
     void beginFrame() {
+        painter_->endFrame();
         SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
         SDL_RenderClear(renderer_);
     }

@@ -101,6 +101,7 @@ void SdlPainter::readOutputSize() {
 }
 
 void SdlPainter::beginFrame(Color background) {
+    text_.endFrame();
     readOutputSize();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);

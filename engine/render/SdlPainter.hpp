@@ -25,7 +25,8 @@ public:
     /// Draws onto the renderer, which must outlive the painter.
     explicit SdlPainter(SDL_Renderer* renderer);
 
-    /// Starts a frame: reads the output size, drops every clip and clears to the colour.
+    /// Starts a frame: lets go of the label textures the last one did not draw, reads the output
+    /// size, drops every clip and clears to the colour.
     void beginFrame(Color background);
     /// Writes what has been drawn so far as a PNG; false (logged) when it cannot.
     bool screenshot(const std::filesystem::path& path);

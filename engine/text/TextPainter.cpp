@@ -37,7 +37,18 @@ private:
 }  // namespace
 
 TextPainter::TextPainter(SDL_Renderer* renderer, GlyphCache& glyphs)
-    : renderer_(renderer), glyphs_(glyphs), atlas_(renderer) {}
+    : renderer_(renderer), glyphs_(glyphs), atlas_(renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        labels_ = std::make_unique<LabelTextures>(renderer, glyphs);
+    }
+}
+
+void TextPainter::endFrame() {
+    if (labels_) {
+        labels_->endFrame();
+    }
+}
 
 Color TextPainter::resolve(const std::optional<Color>& tagColor,
                            const std::optional<float>& tagAlpha, Color labelColor) {
@@ -65,6 +76,9 @@ void TextPainter::addQuad(Batch& batch, const SDL_FPoint (&corners)[4], SDL_FPoi
 }
 
 void TextPainter::paint(const TextLayout& layout, const PaintParams& params) {
+    if (labels_ && labels_->paint(layout, params)) {
+        return;
+    }
     const Placement place(params);
     int firstPage = -1;
     for (const auto& glyph : layout.glyphs()) {

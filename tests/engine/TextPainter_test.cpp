@@ -3,7 +3,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "engine/text/TextPainter.hpp"
 
@@ -52,6 +55,13 @@ protected:
         painter_->paint(layout, params);
         SDL_RenderFlush(renderer_);
     }
+
+    void clear(SDL_Color c) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderClear(renderer_);
+    }
+
+    TextPainter& painter() { return *painter_; }
 
     /// Keeps the picture for a reviewer, in the test's temporary folder.
     void save() {
@@ -209,6 +219,68 @@ TEST_F(TextPainterTest, TurnedAndScaledTextStaysInItsTurnedBox) {
     const int x = static_cast<int>(origin.x - 2 * (line.y + line.thickness / 2));
     const Box stroke = inkIn({x, 0, x + 1, kHeight});
     EXPECT_NEAR(stroke.bottom - stroke.top, 2 * (line.right - line.left), 2);
+}
+
+// An upright label is drawn as one texture of its own on this renderer. Over a coloured page
+// each pixel must be the page blended with the glyph's colour by the glyph's coverage times its
+// alpha, once: partly covered edges and faded text included.
+TEST_F(TextPainterTest, AnUprightLabelBlendsOverThePageAsEachGlyphWould) {
+    constexpr SDL_Color kPage{20, 60, 200, 255};
+    clear(kPage);
+    const Vec2 origin{10, 20};
+    const TextLayout layout = layOut("<color=#FF0000>紅</color>");
+    paint(layout, at(origin, {1, 1, 1, 0.8f}));
+    const Box ink = expectedInk(layout.glyphs()[0], origin);
+    int blended = 0;
+    for (int y = ink.top - 2; y < ink.bottom + 2; ++y) {
+        for (int x = ink.left - 2; x < ink.right + 2; ++x) {
+            const SDL_Color c = pixel(x, y);
+            // How much red was put down, read from the page's green and blue left.
+            const float share = 1 - c.g / 60.0f;
+            EXPECT_NEAR(c.b, kPage.b * (1 - share), 4) << x << ", " << y;
+            // A level of green either way is four of red.
+            EXPECT_NEAR(c.r, kPage.r + (255 - kPage.r) * share, 8) << x << ", " << y;
+            EXPECT_LE(share, 0.8f + 0.02f);
+            blended += share > 0.05f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(blended, 50);
+}
+
+TEST_F(TextPainterTest, ScaledTextKeepsItsColourToItsEdges) {
+    // White text over white: any darker pixel is the texture's transparent part smoothed in.
+    clear({255, 255, 255, 255});
+    PaintParams params = at({10, 20}, {1, 1, 1, 1});
+    params.scale = {0.37f, 0.37f};
+    paint(layOut("蘋果 apple", 60), params);
+    EXPECT_GE(brightest({0, 0, kWidth, kHeight}, &SDL_Color::r), 255);
+    int darkest = 255;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            darkest = std::min<int>(darkest, pixel(x, y).g);
+        }
+    }
+    EXPECT_GE(darkest, 250);
+}
+
+TEST_F(TextPainterTest, ALabelIsCompositedAgainOnlyWhenWhatItDrawsChanges) {
+    const TextLayout label = layOut("蘋果");
+    paint(label, at({10, 20}));
+    paint(label, at({10, 90}));  // moved: the same texture
+    EXPECT_EQ(painter().labelTextures(), 1u);
+    paint(label, at({10, 20}, {1, 0, 0, 1}));  // recoloured
+    PaintParams larger = at({10, 20});
+    larger.scale = {1.5f, 1.5f};
+    paint(label, larger);
+    paint(layOut("蘋"), at({10, 20}));
+    EXPECT_EQ(painter().labelTextures(), 4u);
+    // A frame that draws only the first keeps only its texture.
+    painter().endFrame();
+    paint(label, at({10, 20}));
+    painter().endFrame();
+    EXPECT_EQ(painter().labelTextures(), 1u);
+    painter().endFrame();
+    EXPECT_EQ(painter().labelTextures(), 0u);
 }
 
 TEST_F(TextPainterTest, GlyphCacheRendersEachGlyphOnce) {
