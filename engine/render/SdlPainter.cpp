@@ -93,6 +93,10 @@ std::optional<SDL_FRect> uprightRect(const Quad& quad, float surfaceHeight) {
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer)
     : renderer_(renderer), pictures_(renderer), text_(renderer, glyphs_) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        shapes_ = std::make_unique<ShapeTextures>(renderer);
+    }
     readOutputSize();
 }
 
@@ -102,6 +106,9 @@ void SdlPainter::readOutputSize() {
 
 void SdlPainter::beginFrame(Color background) {
     text_.endFrame();
+    if (shapes_) {
+        shapes_->endFrame();
+    }
     readOutputSize();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -210,6 +217,10 @@ void SdlPainter::fillRoundedQuad(const Quad& quad, float radius, Color color) {
         return;
     }
     if (const auto box = uprightRect(quad, static_cast<float>(height_))) {
+        if (shapes_ && shapes_->fill(ShapeTextures::Shape::RoundedRectangle, *box, radius,
+                                     toSdlColor(color))) {
+            return;
+        }
         // The straight parts as three rectangles, the corners as soft quarter discs.
         const SDL_FRect parts[3] = {
             {box->x + radius, box->y, box->w - 2 * radius, box->h},
@@ -239,6 +250,11 @@ void SdlPainter::fillRoundedQuad(const Quad& quad, float radius, Color color) {
 }
 
 void SdlPainter::fillEllipse(const Quad& quad, Color color) {
+    if (const auto box = uprightRect(quad, static_cast<float>(height_));
+        box && shapes_ &&
+        shapes_->fill(ShapeTextures::Shape::Ellipse, *box, 0, toSdlColor(color))) {
+        return;
+    }
     const QuadMap map{quad};
     const int segments = segmentsFor(std::max(map.width(), map.height()) / 2, kTurn);
     outline_.clear();

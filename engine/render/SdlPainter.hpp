@@ -1,7 +1,8 @@
 #pragma once
 // The Painter of the real window and of offscreen surfaces, through an SDL_Renderer: upright
 // rectangles as rectangle fills (without blending when opaque), other shapes as triangles with a
-// soft edge, pictures from a PictureLibrary, text in batches from a glyph atlas, masks as a
+// soft edge (upright rounded rectangles and ellipses from cached textures on the software
+// renderer), pictures from a PictureLibrary, text in batches from a glyph atlas, masks as a
 // stack of clip rectangles.
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "engine/render/Painter.hpp"
 #include "engine/render/PictureLibrary.hpp"
+#include "engine/render/ShapeTextures.hpp"
 #include "engine/text/GlyphCache.hpp"
 #include "engine/text/TextPainter.hpp"
 
@@ -25,13 +27,15 @@ public:
     /// Draws onto the renderer, which must outlive the painter.
     explicit SdlPainter(SDL_Renderer* renderer);
 
-    /// Starts a frame: lets go of the label textures the last one did not draw, reads the output
-    /// size, drops every clip and clears to the colour.
+    /// Starts a frame: lets go of the label and shape textures the last one did not draw, reads the
+    /// output size, drops every clip and clears to the colour.
     void beginFrame(Color background);
     /// Writes what has been drawn so far as a PNG; false (logged) when it cannot.
     bool screenshot(const std::filesystem::path& path);
 
     PictureLibrary& pictures() { return pictures_; }
+    /// How many shapes are kept as textures (none but on the software renderer).
+    size_t shapeTextures() const { return shapes_ ? shapes_->size() : 0; }
 
     Vec2 size() const override;
     void fillQuad(const Quad& quad, Color color) override;
@@ -57,6 +61,7 @@ private:
 
     SDL_Renderer* renderer_;
     PictureLibrary pictures_;
+    std::unique_ptr<ShapeTextures> shapes_;  // on the software renderer only
     GlyphCache glyphs_;
     TextPainter text_;  // after the glyphs it draws from, so it goes first
     int width_ = 0;

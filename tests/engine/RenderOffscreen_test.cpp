@@ -218,6 +218,38 @@ TEST_F(OffscreenRender, TransparencyBlendsWithWhatIsBelow) {
     expectColours({{120, 40}}, halfBlue, "an image in a half-transparent group");
 }
 
+// Rounded rectangles and ellipses come from textures kept between frames on this renderer, their
+// middles filled: half-transparent ones blend as a plain rectangle does, middle and band alike.
+TEST_F(OffscreenRender, HalfTransparentRoundedShapesBlendThroughout) {
+    image(canvas_, {0, 0, 200, 300}, kWhite);
+    Image* rounded = image(canvas_, {20.3f, 20.6f, 80, 60}, {0, 0, 1, 0.5f});
+    rounded->shape = Image::Shape::RoundedRectangle;
+    rounded->cornerRadius = 12;
+    image(canvas_, {20, 150, 80, 60}, {0, 0, 1, 0.5f})->shape = Image::Shape::Ellipse;
+
+    const Color halfBlue{0.5f, 0.5f, 1, 1};
+    expectColours({{60, 50}, {24, 50}, {60, 23}, {60, 77}}, halfBlue, "a rounded rectangle");
+    expectColours({{60, 180}, {24, 180}, {60, 153}}, halfBlue, "an ellipse");
+}
+
+TEST_F(OffscreenRender, ShapesOfOneSizeAndColourShareATextureTillAFrameLeavesThemOut) {
+    for (float x : {10.0f, 60.0f, 110.0f}) {
+        Image* card = image(canvas_, {x, 20, 40, 60}, kBlue);
+        card->shape = Image::Shape::RoundedRectangle;
+        card->cornerRadius = 8;
+    }
+    Image* odd = image(canvas_, {10, 200, 40, 60}, kRed);
+    odd->shape = Image::Shape::RoundedRectangle;
+    odd->cornerRadius = 8;
+    Offscreen offscreen;
+    offscreen.drawFrame();
+    EXPECT_EQ(offscreen.painter().shapeTextures(), 2u);
+    odd->setEnabled(false);
+    offscreen.drawFrame();
+    offscreen.drawFrame();
+    EXPECT_EQ(offscreen.painter().shapeTextures(), 1u);
+}
+
 // A mask at x and y 40..100 holding a child that covers 20..140 in both directions.
 class MaskedRender : public OffscreenRender {
 protected:
