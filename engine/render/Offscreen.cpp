@@ -22,7 +22,7 @@ Offscreen::Offscreen(int width, int height) {
         SDL_FreeSurface(surface_);
         throw std::runtime_error("cannot make an offscreen surface: " + reason);
     }
-    painter_ = std::make_unique<SdlPainter>(renderer_);
+    painter_ = std::make_unique<SdlPainter>(renderer_, surface_);
     painter_->beginFrame(kScreenBackground);
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/Log.hpp"
+#include "engine/render/SurfaceBlend.hpp"
 #include "engine/text/TextLayout.hpp"
 
 namespace engine {
@@ -91,8 +92,12 @@ std::optional<SDL_FRect> uprightRect(const Quad& quad, float surfaceHeight) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer)
-    : renderer_(renderer), pictures_(renderer), text_(renderer, glyphs_) {
+SdlPainter::SdlPainter(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
+    : renderer_(renderer),
+      softwareTarget_(softwareTarget != nullptr && canBlendInto(*softwareTarget) ? softwareTarget
+                                                                                 : nullptr),
+      pictures_(renderer),
+      text_(renderer, glyphs_) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
         shapes_ = std::make_unique<ShapeTextures>(renderer);
@@ -153,6 +158,23 @@ void SdlPainter::drawTriangles(SDL_Texture* texture) {
 
 void SdlPainter::fillRects(const SDL_FRect* rects, int count, Color color) {
     const SDL_Color c = toSdlColor(color);
+    if (softwareTarget_ != nullptr && c.a < 255) {
+        // What is queued goes down first; each rectangle lands on the pixels the renderer's own
+        // fill would take, inside the clip.
+        SDL_RenderFlush(renderer_);
+        for (int i = 0; i < count; ++i) {
+            const SDL_Rect pixels{static_cast<int>(rects[i].x), static_cast<int>(rects[i].y),
+                                  std::max(static_cast<int>(rects[i].w), 1),
+                                  std::max(static_cast<int>(rects[i].h), 1)};
+            SDL_Rect clipped = pixels;
+            if (!clips_.empty() &&
+                SDL_IntersectRect(&pixels, &clips_.back(), &clipped) == SDL_FALSE) {
+                continue;
+            }
+            blendFill(*softwareTarget_, clipped, c);
+        }
+        return;
+    }
     // An opaque fill replaces what is under it: blending would only cost.
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);

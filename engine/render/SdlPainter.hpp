@@ -24,8 +24,9 @@ inline constexpr Color kScreenBackground{0xF4 / 255.0f, 0xF1 / 255.0f, 0xEA / 25
 
 class SdlPainter : public Painter {
 public:
-    /// Draws onto the renderer, which must outlive the painter.
-    explicit SdlPainter(SDL_Renderer* renderer);
+    /// Draws onto the renderer, which must outlive the painter. A software renderer's surface,
+    /// when given, takes the translucent rectangle fills directly.
+    explicit SdlPainter(SDL_Renderer* renderer, SDL_Surface* softwareTarget = nullptr);
 
     /// Starts a frame: lets go of the label and shape textures the last one did not draw, reads the
     /// output size, drops every clip and clears to the colour.
@@ -60,6 +61,7 @@ private:
     void texturedQuad(SDL_Texture* texture, const Quad& quad, SDL_Color color);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* softwareTarget_;
     PictureLibrary pictures_;
     std::unique_ptr<ShapeTextures> shapes_;  // on the software renderer only
     GlyphCache glyphs_;

@@ -267,6 +267,15 @@ TEST_F(MaskedRender, AChildShowsOnlyInsideItsMask) {
                   "outside the mask");
 }
 
+// Translucent fills are blended into the surface by the painter itself, inside the clip too.
+TEST_F(MaskedRender, AHalfTransparentChildShowsOnlyInsideItsMask) {
+    image(mask_, {-20, -20, 120, 120}, {0, 0, 1, 0.5f});
+    const Color halfBlueOverRed{0.4f, 0.05f, 0.575f, 1};
+    expectColours({{40, 40}, {99, 99}, {70, 70}}, halfBlueOverRed, "inside the mask");
+    expectColours({{39, 70}, {100, 70}, {70, 39}, {70, 100}, {25, 25}}, kBackground,
+                  "outside the mask");
+}
+
 TEST_F(MaskedRender, NestedMasksShowOnlyWhereTheyOverlap) {
     Object* inner = element(mask_, {30, 30, 60, 60});  // 70..130 on the screen
     inner->addComponent<engine::RectMask>();
