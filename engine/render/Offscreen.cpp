@@ -49,7 +49,9 @@ Color Offscreen::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) {
         return {0, 0, 0, 0};
     }
-    SDL_RenderFlush(renderer_);  // drawing is batched until something reads the pixels
+    // Drawing is held back until something reads the pixels.
+    painter_->flush();
+    SDL_RenderFlush(renderer_);
     const auto* row = static_cast<const Uint8*>(surface_->pixels) +
                       static_cast<size_t>(surface_->h - 1 - y) * surface_->pitch;
     const Uint32 value = reinterpret_cast<const Uint32*>(row)[x];

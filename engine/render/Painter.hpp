@@ -39,6 +39,9 @@ public:
     /// Restricts drawing to the intersection with an axis-aligned screen rectangle.
     virtual void pushClip(float x, float y, float width, float height) = 0;
     virtual void popClip() = 0;
+    /// Puts down what the painter holds back to draw in one go (pictures that share a texture);
+    /// the end of every frame calls it, before the frame is shown or read.
+    virtual void flush() {}
 };
 
 }  // namespace engine

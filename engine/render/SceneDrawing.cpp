@@ -13,6 +13,7 @@ void drawScene(Painter& painter) {
         WorldRenderer::drawAll(painter);
     }
     canvases.draw(painter);
+    painter.flush();
 }
 
 }  // namespace engine

@@ -110,6 +110,7 @@ void SdlPainter::readOutputSize() {
 }
 
 void SdlPainter::beginFrame(Color background) {
+    flush();
     text_.endFrame();
     if (shapes_) {
         shapes_->endFrame();
@@ -123,6 +124,7 @@ void SdlPainter::beginFrame(Color background) {
 }
 
 bool SdlPainter::screenshot(const std::filesystem::path& path) {
+    flush();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     // Without alpha: the picture is what the screen shows, and blending leaves alpha just short
@@ -182,6 +184,7 @@ void SdlPainter::fillRects(const SDL_FRect* rects, int count, Color color) {
 }
 
 void SdlPainter::fillQuad(const Quad& quad, Color color) {
+    flush();
     if (const auto rect = uprightRect(quad, static_cast<float>(height_))) {
         fillRects(&*rect, 1, color);
         return;
@@ -196,14 +199,30 @@ void SdlPainter::fillQuad(const Quad& quad, Color color) {
 }
 
 void SdlPainter::texturedQuad(SDL_Texture* texture, const Quad& quad, SDL_Color color) {
+    if (texture != heldTexture_) {
+        flush();
+        heldTexture_ = texture;
+    }
     // Texture coordinates run down from the picture's top, screen coordinates up from its bottom.
     constexpr SDL_FPoint kTexCoords[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-    vertices_.clear();
+    const int first = static_cast<int>(heldVertices_.size());
     for (int i = 0; i < 4; ++i) {
-        vertices_.push_back({toSdlPoint(quad.corners[i]), color, kTexCoords[i]});
+        heldVertices_.push_back({toSdlPoint(quad.corners[i]), color, kTexCoords[i]});
     }
-    indices_.assign({0, 1, 2, 0, 2, 3});
-    drawTriangles(texture);
+    heldIndices_.insert(heldIndices_.end(),
+                        {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void SdlPainter::flush() {
+    if (!heldIndices_.empty()) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, heldTexture_, heldVertices_.data(),
+                           static_cast<int>(heldVertices_.size()), heldIndices_.data(),
+                           static_cast<int>(heldIndices_.size()));
+    }
+    heldTexture_ = nullptr;
+    heldVertices_.clear();
+    heldIndices_.clear();
 }
 
 bool SdlPainter::drawPicture(const std::string& name, const Quad& quad, Color tint, float whiten) {
@@ -224,12 +243,14 @@ bool SdlPainter::drawPicture(const std::string& name, const Quad& quad, Color ti
 }
 
 void SdlPainter::drawText(const TextLayout& layout, const PaintParams& params) {
+    flush();
     PaintParams flipped = params;
     flipped.origin.y = static_cast<float>(height_) - params.origin.y;
     text_.paint(layout, flipped);
 }
 
 void SdlPainter::fillRoundedQuad(const Quad& quad, float radius, Color color) {
+    flush();
     const QuadMap map{quad};
     const float width = map.width();
     const float height = map.height();
@@ -272,6 +293,7 @@ void SdlPainter::fillRoundedQuad(const Quad& quad, float radius, Color color) {
 }
 
 void SdlPainter::fillEllipse(const Quad& quad, Color color) {
+    flush();
     if (const auto box = uprightRect(quad, static_cast<float>(height_));
         box && shapes_ &&
         shapes_->fill(ShapeTextures::Shape::Ellipse, *box, 0, toSdlColor(color))) {
@@ -288,6 +310,7 @@ void SdlPainter::fillEllipse(const Quad& quad, Color color) {
 }
 
 void SdlPainter::fillRadial(const Quad& quad, float fraction, Color color) {
+    flush();
     if (fraction >= 1) {
         fillEllipse(quad, color);
         return;
@@ -352,6 +375,7 @@ void SdlPainter::fillCorners(const SDL_FRect& box, float radius, Color color) {
 }
 
 void SdlPainter::fillOutsideEllipse(const Quad& quad, Color color) {
+    flush();
     const QuadMap map{quad};
     const Vec2 centre = map.at(0.5f, 0.5f);
     const float smallest = std::min(map.width(), map.height()) / 2;
@@ -447,6 +471,7 @@ void SdlPainter::fillConvex(Vec2 centre, Color color) {
 }
 
 void SdlPainter::pushClip(float x, float y, float width, float height) {
+    flush();
     const int left = static_cast<int>(std::lround(x));
     const int right = static_cast<int>(std::lround(x + width));
     const int top = height_ - static_cast<int>(std::lround(y + height));
@@ -465,6 +490,7 @@ void SdlPainter::pushClip(float x, float y, float width, float height) {
 }
 
 void SdlPainter::popClip() {
+    flush();
     if (clips_.empty()) {
         return;
     }

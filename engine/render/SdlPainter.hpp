@@ -3,7 +3,7 @@
 // rectangles as rectangle fills (without blending when opaque), other shapes as triangles with a
 // soft edge (upright rounded rectangles and ellipses from cached textures on the software
 // renderer), pictures from a PictureLibrary, text in batches from a glyph atlas, masks as a
-// stack of clip rectangles.
+// stack of clip rectangles. Consecutive pictures of one texture are drawn together.
 
 #include <filesystem>
 #include <memory>
@@ -48,6 +48,7 @@ public:
     void drawText(const TextLayout& layout, const PaintParams& params) override;
     void pushClip(float x, float y, float width, float height) override;
     void popClip() override;
+    void flush() override;
 
 private:
     SDL_FPoint toSdlPoint(Vec2 point) const;
@@ -58,6 +59,7 @@ private:
     void fillCorners(const SDL_FRect& box, float radius, Color color);
     void fillRects(const SDL_FRect* rects, int count, Color color);
     void drawTriangles(SDL_Texture* texture);
+    /// Adds the quad to the pictures held back, which are put down first if of another texture.
     void texturedQuad(SDL_Texture* texture, const Quad& quad, SDL_Color color);
 
     SDL_Renderer* renderer_;
@@ -73,6 +75,11 @@ private:
     std::vector<Vec2> outline_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    // Pictures in a row that share a texture go down in one call: a battle's sprites are drawn
+    // part by part, each part of every unit from one picture.
+    SDL_Texture* heldTexture_ = nullptr;
+    std::vector<SDL_Vertex> heldVertices_;
+    std::vector<int> heldIndices_;
 };
 
 }  // namespace engine

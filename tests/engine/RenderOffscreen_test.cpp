@@ -365,6 +365,19 @@ TEST_F(PictureRender, AFlashedSpriteWhitensItsPictureButNotWhatIsTransparent) {
     expectColours(top, {0.9f, 0.55f, 0.575f, 1}, "half way");
 }
 
+// Pictures of one texture in a row are held back and drawn together; what is drawn between them
+// must still land between them.
+TEST_F(PictureRender, PicturesHeldBackKeepTheirPlaceAmongOtherDrawing) {
+    writePicture(package_ / "pictures" / "flag.png", kRed, kRed);
+    image(canvas_, {20, 20, 40, 40}, kWhite)->picture = "flag";
+    image(canvas_, {40, 20, 40, 40}, kBlue);
+    image(canvas_, {60, 20, 40, 40}, kWhite)->picture = "flag";
+    image(canvas_, {80, 20, 10, 10}, kWhite);
+    expectColours({{30, 30}, {70, 50}}, kRed, "a picture");
+    expectColours({{50, 50}}, kBlue, "the rectangle over the first picture");
+    expectColours({{85, 25}}, kWhite, "the rectangle over the second");
+}
+
 TEST_F(PictureRender, APictureIsTintedByTheImageColourAndFoundInSubfolders) {
     writePicture(package_ / "pictures" / "icons" / "white.png", kWhite, kWhite);
     image(canvas_, {50, 50, 100, 100}, {1, 0.5f, 0, 1})->picture = "icons/white";
