@@ -1,7 +1,8 @@
 // Drawing a battle frame in a real window (run under Xvfb: xvfb-run -a
 // build/bench/bench_battle_frame): units of eight sprites each across the lane, particle bursts
 // over a tenth of them and twenty damage numbers, then the frame presented. Each frame moves every
-// unit a little, as a battle frame does, so nothing can be skipped as unchanged.
+// unit a little, as a battle frame does, so nothing can be skipped as unchanged. With no units the
+// frame is the damage numbers alone: the floor that presenting sets.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -137,6 +138,7 @@ void BM_BattleFrameInWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameInWindow)
     ->ArgName("units")
+    ->Arg(0)
     ->Arg(100)
     ->Arg(500)
     ->Unit(benchmark::kMillisecond);
