@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "screens/Theme.hpp"
 #include "tests/support/HeadlessApp.hpp"
 #include "tests/support/Pointer.hpp"
+#include "tests/support/ScreenAudit.hpp"
 
 namespace {
 
@@ -50,14 +50,6 @@ protected:
     testing_support::HeadlessApp app;
 };
 
-/// Relative luminance of an opaque colour.
-double luminance(engine::Color c) {
-    const auto channel = [](float v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-
 TEST_P(ShortNoticeTest, IsReadableInsideTheSafeAreaAndFadesAway) {
     ShortNotice::show(kText);
     app.advance(0.5);
@@ -72,8 +64,7 @@ TEST_P(ShortNoticeTest, IsReadableInsideTheSafeAreaAndFadesAway) {
     EXPECT_GE(label->renderedFontSize() * scale, 14) << "text size in pixels";
 
     auto* backdrop = pill()->getComponent<engine::Image>();
-    const double light = luminance(label->color()), dark = luminance(backdrop->color());
-    EXPECT_GE((std::max(light, dark) + 0.05) / (std::min(light, dark) + 0.05), 4.5);
+    EXPECT_GE(testing_support::contrastRatio(label->color(), backdrop->color()), 4.5);
 
     const engine::Rect box = engine::RectTransform::of(*pill()).worldRect();
     const engine::ScreenRect safe = engine::Platform::safeArea();
