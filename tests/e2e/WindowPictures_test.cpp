@@ -42,8 +42,14 @@ namespace {
 
 using namespace e2e_testing;
 
-constexpr int kWidth = 424;
-constexpr int kHeight = 920;
+struct WindowSize {
+    int width;
+    int height;
+    /// Ends the screenshots' names: none at the default window.
+    const char* suffix;
+};
+constexpr WindowSize kDefaultWindow{424, 920, ""};
+constexpr WindowSize kTallWindow{340, 970, "_tall"};
 // Enough frames for the window to take its size and draw the settled screen.
 constexpr long kDrawFrames = 20;
 // The logo is half-way through its entrance; the window's few frames add a little to it.
@@ -59,15 +65,21 @@ constexpr long kPadlockFrames = 6;
 constexpr int kNightHour = 22;
 constexpr double kMarkBounceSeconds = 0.6;
 
-class WindowPictures : public OnVirtualDisplay<::testing::Test> {
+/// test-output/pictures_<name><suffix>.png.
+std::string shotName(const std::string& name, const WindowSize& window) {
+    return "pictures_" + name + window.suffix;
+}
+
+class WindowPictures : public OnVirtualDisplay<::testing::TestWithParam<WindowSize>> {
 protected:
-    /// Draws the game into test-output/pictures_<name>.png; more than drawnShare of it is off the
-    /// backdrop's colour.
+    /// Draws the game into its screenshot; more than drawnShare of it is off the backdrop's
+    /// colour.
     void shoot(const std::string& name, long frames = kDrawFrames, double drawnShare = 0.05) {
-        Picture shot = drawAndKeep("pictures_" + name, frames);
+        const WindowSize& window = GetParam();
+        Picture shot = drawAndKeep(shotName(name, window), frames);
         ASSERT_TRUE(shot) << "no screenshot of " << name;
-        EXPECT_EQ(shot->w, kWidth) << name;
-        EXPECT_EQ(shot->h, kHeight) << name;
+        EXPECT_EQ(shot->w, window.width) << name;
+        EXPECT_EQ(shot->h, window.height) << name;
         EXPECT_GT(shareOffBackdrop(*shot), drawnShare) << name << " is drawn";
     }
 };
@@ -75,8 +87,8 @@ protected:
 /// The colour most of the label's box shows in the shot: what its text stands on.
 engine::Color groundOf(const SDL_Surface& shot, const engine::Rect& box) {
     std::map<std::uint32_t, int> counts;
-    const int top = kHeight - static_cast<int>(std::lround(box.yMax()));
-    const int bottom = kHeight - static_cast<int>(std::lround(box.y));
+    const int top = shot.h - static_cast<int>(std::lround(box.yMax()));
+    const int bottom = shot.h - static_cast<int>(std::lround(box.y));
     for (int y = top; y < bottom; ++y) {
         for (int x = static_cast<int>(std::lround(box.x)); x < std::lround(box.xMax()); ++x) {
             ++counts[rgbAt(shot, x, y)];
@@ -107,8 +119,9 @@ bool hidden(const engine::Label& label, const engine::Rect& box) {
 
 /// Every label shown whole and opaque under the objects reads at 4.5 to 1 against what the
 /// window drew around it: the hub's sky is dark at night, and its names must read on it.
-void expectReadable(const std::string& name, const std::vector<engine::Object*>& parts) {
-    Picture shot = loadPicture(testOutputDir() / ("pictures_" + name + ".png"));
+void expectReadable(const std::string& name, const WindowSize& window,
+                    const std::vector<engine::Object*>& parts) {
+    Picture shot = loadPicture(testOutputDir() / (shotName(name, window) + ".png"));
     ASSERT_TRUE(shot) << name;
     int checked = 0;
     for (const engine::Object* part : parts) {
@@ -117,7 +130,8 @@ void expectReadable(const std::string& name, const std::vector<engine::Object*>&
             const engine::Rect box = engine::RectTransform::of(label->object()).worldRect();
             if (label->text().empty() || label->color().a < 1 ||
                 engine::CanvasGroup::effectiveAlpha(label->object()) < 1 || box.x < 0 ||
-                box.y < 0 || box.xMax() > kWidth || box.yMax() > kHeight || hidden(*label, box)) {
+                box.y < 0 || box.xMax() > window.width || box.yMax() > window.height ||
+                hidden(*label, box)) {
                 continue;
             }
             ++checked;
@@ -137,11 +151,12 @@ void passTwoCourses() {
                        {Page_Index::BookList().front().id});
 }
 
-TEST_F(WindowPictures, DrawsEveryScreenThatShowsPictures) {
-    LessonDriver learner(kWidth, kHeight);
+TEST_P(WindowPictures, DrawsEveryScreenThatShowsPictures) {
+    const WindowSize& window = GetParam();
+    LessonDriver learner(window.width, window.height);
     // Night: the darkest sky, under the hub's names.
     learner.app.setLocalTime(engine::DateTime(2024, 3, 4, kNightHour, 0, 0));
-    shapeWindow(kWidth, kHeight);
+    shapeWindow(window.width, window.height);
     ASSERT_TRUE(learner.app.runUntil([] { return first<Page_FrontPage>() != nullptr; }));
     learner.app.advance(kTitleLogoSeconds);
     shoot("title", kTitleFrames, kTitleDrawnShare);
@@ -153,14 +168,15 @@ TEST_F(WindowPictures, DrawsEveryScreenThatShowsPictures) {
     learner.tap(Page_Index::me->openSelectionButton_Learn.get());
     learner.app.advance(kViewSeconds);
     shoot("hub_learn");
-    expectReadable("hub_learn",
+    expectReadable("hub_learn", window,
                    {Page_Index::me->learnView.get(), Page_Index::me->learnToolBar.get()});
     learner.tap(Page_Index::me->openSelectionButton_Index2.get());
     learner.app.advance(kViewSeconds);
     learner.tap(Page_Index::me->openSelectionButton_Play.get());
     learner.app.advance(kViewSeconds);
     shoot("hub_play");
-    expectReadable("hub_play", {Page_Index::me->playView.get(), Page_Index::me->playToolBar.get()});
+    expectReadable("hub_play", window,
+                   {Page_Index::me->playView.get(), Page_Index::me->playToolBar.get()});
     learner.tap(Page_Index::me->openSelectionButton_Index1.get());
     learner.app.advance(kViewSeconds);
 
@@ -213,5 +229,10 @@ TEST_F(WindowPictures, DrawsEveryScreenThatShowsPictures) {
     learner.app.advance(kPadlockOpenSeconds);
     shoot("course_list_padlock_opening", kPadlockFrames);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowPictures, ::testing::Values(kDefaultWindow, kTallWindow),
+                         [](const auto& info) {
+                             return info.param.width == kDefaultWindow.width ? "Default" : "Tall";
+                         });
 
 }  // namespace
