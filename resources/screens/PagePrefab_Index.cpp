@@ -37,7 +37,8 @@ constexpr float CarouselHeight = 560;
 // The names over the sky stand on white pills: no one ink reads on the morning, dusk and night
 // skies alike. Wide enough for the longest book or island name.
 constexpr Vec2 TitlePillSize{600, 90};
-constexpr Vec2 ToolBarPillSize{380, 90};
+constexpr float ToolBarPillHeight = 90;
+constexpr Vec2 BackButtonSize{200, 100};
 // The carousel shrinks the cards beside the middle one to three quarters: their names and lock
 // signs are set large enough to stay readable at that size.
 constexpr float CardTextSize = 54;
@@ -339,13 +340,18 @@ Object* buildToolBar(Object* root, const std::string& name, const std::string& t
     Object* bar = element(root, name, {0, 1}, {1, 1}, {-2 * sideMargin(), ToolBarHeight},
                           {0, -topMargin() - CurrencyBarHeight - ToolBarHeight / 2});
     if (back != nullptr) {
-        *back = flatButton(bar, "Back", "返回", theme::MainColor1, {0, 0.5f}, {0, 0.5f}, {200, 100},
-                           {100 + theme::Padding, 0});
+        *back = flatButton(bar, "Back", "返回", theme::MainColor1, {0, 0.5f}, {0, 0.5f},
+                           BackButtonSize, {BackButtonSize.x / 2 + theme::Padding, 0});
     }
     if (!text.empty()) {
-        Object* title = element(bar, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, ToolBarPillSize);
-        shape(title, theme::Surface, Shape::RoundedRectangle, ToolBarPillSize.y / 2);
-        label(fill(title, "Text"), text, theme::FontHeading, theme::Text);
+        // Centred in the bar, and clear of the back button on either side however narrow the
+        // window.
+        const float inset = BackButtonSize.x + 2 * theme::Padding;
+        Object* title =
+            element(bar, "Title", {0, 0.5f}, {1, 0.5f}, {-2 * inset, ToolBarPillHeight});
+        shape(title, theme::Surface, Shape::RoundedRectangle, ToolBarPillHeight / 2);
+        label(fill(title, "Text"), text, theme::FontHeading, theme::Text)
+            ->setAutoSize(true, theme::FontBody);
     }
     return bar;
 }
