@@ -55,8 +55,9 @@ MoneyScript* currencyBar(Object* root) {
         return label(element(p, "Text", {0, 0}, {1, 1}, {-100, 0}, {40, 0}), "0", theme::FontBody,
                      theme::Text);
     };
-    money->Text_Gold = pill("Gold", 0.25f, "coin");
-    money->Text_Diamond.emplace_back(pill("Diamond", 0.75f, "diamond"));
+    // Near the bar's ends, leaving the hub's sun or moon room between them in a narrow window.
+    money->Text_Gold = pill("Gold", 0.2f, "coin");
+    money->Text_Diamond.emplace_back(pill("Diamond", 0.8f, "diamond"));
     return money;
 }
 
