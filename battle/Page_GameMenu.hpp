@@ -14,4 +14,7 @@ public:
     static inline bool is_new_passed_boss = false;
     /// The level the menu showed last; -1 makes it start from the island's own choice.
     static inline int last_selected_course = -1;
+    /// The hero or super power just unlocked, shown with an animation when step 2 opens; -1 none.
+    static inline int unlock_hero_index = -1;
+    static inline int unlock_weapon_index = -1;
 };

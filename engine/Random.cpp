@@ -3,41 +3,40 @@
 namespace engine {
 namespace {
 
-// PCG32 (XSH RR): small, fast and fully specified.
-struct Pcg32 {
-    std::uint64_t state = 0x853c49e6748fea9bULL;
-    std::uint64_t increment = 0xda3e39cb94b95bdbULL;
+RandomStream& playStream() {
+    static RandomStream stream;
+    return stream;
+}
 
-    std::uint32_t next() {
-        const std::uint64_t old = state;
-        state = old * 6364136223846793005ULL + increment;
-        const auto xorshifted = static_cast<std::uint32_t>(((old >> 18U) ^ old) >> 27U);
-        const auto rotation = static_cast<std::uint32_t>(old >> 59U);
-        return (xorshifted >> rotation) | (xorshifted << ((32U - rotation) & 31U));
-    }
-};
-
-Pcg32& generator() {
-    static Pcg32 g;
-    return g;
+RandomStream& looksStream() {
+    static RandomStream stream = [] {
+        RandomStream s;
+        s.seed(0x5eed100c5ULL);
+        return s;
+    }();
+    return stream;
 }
 
 }  // namespace
 
-void Random::seed(std::uint64_t seed) {
-    auto& g = generator();
-    g.state = 0;
-    g.increment = (seed << 1U) | 1U;
-    g.next();
-    g.state += seed;
-    g.next();
+// PCG32 (XSH RR): small, fast and fully specified.
+std::uint32_t RandomStream::next() {
+    const std::uint64_t old = state_;
+    state_ = old * 6364136223846793005ULL + increment_;
+    const auto xorshifted = static_cast<std::uint32_t>(((old >> 18U) ^ old) >> 27U);
+    const auto rotation = static_cast<std::uint32_t>(old >> 59U);
+    return (xorshifted >> rotation) | (xorshifted << ((32U - rotation) & 31U));
 }
 
-std::uint32_t Random::next() {
-    return generator().next();
+void RandomStream::seed(std::uint64_t seed) {
+    state_ = 0;
+    increment_ = (seed << 1U) | 1U;
+    next();
+    state_ += seed;
+    next();
 }
 
-int Random::range(int min, int maxExclusive) {
+int RandomStream::range(int min, int maxExclusive) {
     if (maxExclusive <= min) {
         return min;
     }
@@ -45,12 +44,41 @@ int Random::range(int min, int maxExclusive) {
     return static_cast<int>(min + static_cast<std::int64_t>((next() * span) >> 32U));
 }
 
-float Random::value() {
+float RandomStream::value() {
     return static_cast<float>(next() / 4294967295.0);
 }
 
-float Random::range(float min, float max) {
+float RandomStream::range(float min, float max) {
     return min + (max - min) * value();
+}
+
+void Random::seed(std::uint64_t seed) {
+    playStream().seed(seed);
+}
+std::uint32_t Random::next() {
+    return playStream().next();
+}
+int Random::range(int min, int maxExclusive) {
+    return playStream().range(min, maxExclusive);
+}
+float Random::range(float min, float max) {
+    return playStream().range(min, max);
+}
+float Random::value() {
+    return playStream().value();
+}
+
+void LooksRandom::seed(std::uint64_t seed) {
+    looksStream().seed(seed);
+}
+int LooksRandom::range(int min, int maxExclusive) {
+    return looksStream().range(min, maxExclusive);
+}
+float LooksRandom::range(float min, float max) {
+    return looksStream().range(min, max);
+}
+float LooksRandom::value() {
+    return looksStream().value();
 }
 
 }  // namespace engine

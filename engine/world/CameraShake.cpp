@@ -27,13 +27,13 @@ TweenRef CameraShake::shake(Object* target, double duration, float strength, int
     Shake entry{target, timer, {}};
     entry.swings.reserve(static_cast<size_t>(segments) + 1);
     entry.swings.push_back({});
-    float degrees = Random::range(0.0f, 2 * kHalfTurn);
+    float degrees = LooksRandom::range(0.0f, 2 * kHalfTurn);
     for (int i = 1; i < segments; ++i) {
         const float reach =
             fadeOut ? strength * static_cast<float>(segments - i) / segments : strength;
         const float radians = degrees * std::numbers::pi_v<float> / kHalfTurn;
         entry.swings.push_back({std::cos(radians) * reach, std::sin(radians) * reach});
-        degrees += kHalfTurn + Random::range(-randomness / 2, randomness / 2);
+        degrees += kHalfTurn + LooksRandom::range(-randomness / 2, randomness / 2);
     }
     entry.swings.push_back({});
     World::instance().service<CameraShake>().shakes_.push_back(std::move(entry));

@@ -16,9 +16,9 @@ void ParticleBurst::emit() {
     const Vec3 origin = object().position();
     for (int i = 0; i < count; ++i) {
         const float degrees =
-            directionDegrees + Random::range(-spreadDegrees / 2, spreadDegrees / 2);
+            directionDegrees + LooksRandom::range(-spreadDegrees / 2, spreadDegrees / 2);
         const float radians = degrees * std::numbers::pi_v<float> / 180;
-        const float speed = Random::range(minSpeed, maxSpeed);
+        const float speed = LooksRandom::range(minSpeed, maxSpeed);
         particles_.push_back(
             {origin, {std::cos(radians) * speed, std::sin(radians) * speed, 0}, 0});
     }

@@ -14,6 +14,7 @@ HeadlessApp::HeadlessApp() {
     engine::World::reset();
     engine::Time::setTargetFrameRate(60);
     engine::Random::seed(1);
+    engine::LooksRandom::seed(1);
     engine::LocalClock::clear();
     engine::Platform::clearSafeArea();
     engine::Platform::setScreenSize(1080, 2340);
@@ -48,6 +49,7 @@ void HeadlessApp::setLocalTime(const engine::DateTime& time) {
 }
 void HeadlessApp::seed(unsigned long long seed) {
     engine::Random::seed(seed);
+    engine::LooksRandom::seed(seed);
 }
 void HeadlessApp::setFrameRate(int framesPerSecond) {
     engine::Time::setTargetFrameRate(framesPerSecond);
