@@ -66,7 +66,6 @@ public:
     /// The towers' distance from the centre; also sets the battle camera's horizontal boundary.
     float ChangeBoundry(int id, int course) const;
     engine::Color GetTimeTextBorderColor(int id) const;
-    engine::Color GetShadowColor(int id) const;
 
     /// (card type, card level) of the chosen card; (-1, 0) for none.
     std::pair<int, int> GetCardData() const;
@@ -79,6 +78,4 @@ public:
     /// The table key of an island's level ("3_10") and of the level alone ("10").
     static std::string LevelKey(int id, int course);
     static std::string CommonKey(int course);
-    /// The owned count of one card id in the learner's card store; 0 when missing.
-    static int OwnedCards(int cardId);
 };

@@ -147,7 +147,11 @@ const std::unordered_map<std::string_view, SettingRule>& settingRules() {
         {Constants::User_selectedSuperPower,
          [](const std::string& v) {
              if (TheGameData::me) {
-                 TheGameData::me->Selected_SuperPower = whole(v, 0, IntMax);
+                 // A stored choice beyond the five powers would index past every table of
+                 // them; it falls back to the first power, which every learner has.
+                 const int power = whole(v, 0, IntMax);
+                 TheGameData::me->Selected_SuperPower =
+                     power < TheGameData::TotalWeapon ? power : 0;
              }
          }},
         {Constants::User_selectedCard,

@@ -3,32 +3,22 @@
 #include <optional>
 
 #include "battle/TheGameData.hpp"
-#include "engine/Log.hpp"
 #include "engine/Object.hpp"
 #include "engine/world/SpriteRenderer.hpp"
 #include "screens/Page_Index.hpp"
 
 namespace {
 
-/// TheGameData.ShadowColorDictionary[islandId]; none when the table has no entry. The battle
-/// tables are being filled in steps: until the table exists every island takes the default.
-template <class Data = TheGameData>
+/// TheGameData.ShadowColorDictionary[islandId]; none when the table has no entry.
 std::optional<engine::Color> shadowColorOfIsland(int islandId) {
-    if constexpr (requires(Data & d) {
-                      engine::Color{d.ShadowColorDictionary.find(islandId)->second};
-                  }) {
-        if (!Data::me) {
-            return std::nullopt;
-        }
-        const auto& table = Data::me->ShadowColorDictionary;
-        if (auto it = table.find(islandId); it != table.end()) {
-            return it->second;
-        }
-        return std::nullopt;
-    } else {
-        engine::Log::error("TheGameData has no ShadowColorDictionary");
+    if (!TheGameData::me) {
         return std::nullopt;
     }
+    const auto& table = TheGameData::me->ShadowColorDictionary;
+    if (auto it = table.find(islandId); it != table.end()) {
+        return it->second;
+    }
+    return std::nullopt;
 }
 
 }  // namespace

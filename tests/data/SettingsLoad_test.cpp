@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <functional>
 #include <utility>
 
@@ -100,9 +99,15 @@ const SettingsCase settingsCases[] = {
     {"SuperPowerTextIsZero",
      {{"selectedSuperPower", "x"}},
      [] { EXPECT_EQ(TheGameData::me->Selected_SuperPower, 0); }},
-    {"SuperPowerLarge",
+    {"SuperPowerBeyondTheFiveIsTheFirst",
      {{"selectedSuperPower", "2147483647"}},
-     [] { EXPECT_EQ(TheGameData::me->Selected_SuperPower, INT_MAX); }},
+     [] { EXPECT_EQ(TheGameData::me->Selected_SuperPower, 0); }},
+    {"SuperPowerFiveIsTheFirst",
+     {{"selectedSuperPower", "5"}},
+     [] { EXPECT_EQ(TheGameData::me->Selected_SuperPower, 0); }},
+    {"SuperPowerFourIsKept",
+     {{"selectedSuperPower", "4"}},
+     [] { EXPECT_EQ(TheGameData::me->Selected_SuperPower, 4); }},
     {"SwitchTrueTextIsOff", {{"openKK", "true"}}, [] { EXPECT_FALSE(GameManager::openKK); }},
     {"SwitchOneIsOn", {{"openKK", " 1 "}}, [] { EXPECT_TRUE(GameManager::openKK); }},
     {"SwitchZeroIsOff",
