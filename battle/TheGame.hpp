@@ -207,4 +207,13 @@ protected:
 
 private:
     std::unique_ptr<LaneRules> rules_;
+
+    // ---- lane internals ----
+    /// The units' positions into the rules, once a frame at most (the tick always reads them).
+    void syncLane(bool force) const;
+    /// Creates the enemy of one wave row.
+    void spawnRow(int code, bool onePass);
+    mutable long syncedFrame_ = -1;
+    bool inTick_ = false;
+    std::vector<engine::Handle<SoldierScript>> tickSnapshot_;
 };

@@ -18,6 +18,7 @@ void registerAllScreens() {
     register_PagePrefab_CourseList();
     register_WindowPrefab_LessonType();
     register_WindowPrefab_NeedToPass();
+    register_UnitPrefabs();
 }
 
 void loadTitleScreen() {

@@ -20,3 +20,4 @@ void register_WindowPrefab_LearnSteps();
 void register_PagePrefab_CourseList();
 void register_WindowPrefab_LessonType();
 void register_WindowPrefab_NeedToPass();
+void register_UnitPrefabs();

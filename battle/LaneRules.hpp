@@ -1,0 +1,101 @@
+#pragma once
+// The battle lane without its objects: the two sides' units, front first, with their fronts; one
+// tick of a unit (walk or fight, the attack cycle, strikes with the damage carried over, heals);
+// hits with shields, heals, ice, burning and deaths. Each change is handed back as a LaneEvent
+// for the unit's component to show.
+//
+// Removals during a walk of a list only mark the unit; the list is compacted when the walk ends,
+// so every walk sees the list as it was when it began and skips the units that have left it.
+
+#include <cstddef>
+#include <vector>
+
+#include "battle/LaneEvent.hpp"
+#include "battle/LaneUnit.hpp"
+
+class LaneRules {
+public:
+    static constexpr float TickSeconds = 0.25f;
+    /// The strike reach's slack beyond a unit's reach, and the burn's horizontal reach.
+    static constexpr float StrikeSlack = 0.5f;
+    static constexpr float BurnReach = 5;
+    /// The sides are sorted by the distance from these points on the x axis.
+    static constexpr float EnemySortX = 30;
+    static constexpr float MeSortX = -30;
+    /// The camera follows the fronts when they are further than this from it.
+    static constexpr float CameraSlack = 6;
+    static constexpr int BurnFrequence = 1;
+    static constexpr float BurnBlood = 5;
+
+    /// The towers stand at +d (the learner's) and -d (the enemy's); the fronts of empty sides.
+    void setTowerDistance(float d) { towerDistance_ = d; }
+    float towerDistance() const { return towerDistance_; }
+
+    /// Puts the unit at the front of its side.
+    void join(LaneUnit& unit);
+    /// Takes the unit out of its side; a unit not in it is left alone.
+    void leave(LaneUnit& unit);
+    const std::vector<LaneUnit*>& side(bool isMe) const { return isMe ? me_ : enemy_; }
+
+    /// Orders each side by the distance from its sorting point, nearest (furthest ahead) first;
+    /// equal distances keep their order.
+    void sortSides();
+    /// Tells the rules that units have moved: the fronts are computed again when next asked.
+    void positionsChanged();
+
+    /// The least x of the learner's units (from 200 down); the tower distance when none.
+    float MaxPosition_me();
+    /// The greatest x of the enemy units (from -200 up); minus the tower distance when none.
+    float MaxPosition_enemy();
+    /// The enemy unit furthest ahead, the first of equal ones; null when none.
+    LaneUnit* Max_enemy();
+
+    /// One tick of the unit: counts, then walks or fights (strikes, heals or burns).
+    void act(LaneUnit& unit);
+    /// A hit of amount; the shield takes it whole when up. source: the striker, or null.
+    void hit(LaneUnit& target, float amount, LaneUnit* source = nullptr);
+    /// Heals up to the unit's total; a unit still at 0 or less afterwards leaves at once.
+    void heal(LaneUnit& target, float amount);
+    /// Freezes the unit; burners and bosses cannot be frozen. Whether it froze.
+    static bool freeze(LaneUnit& unit);
+    static void thaw(LaneUnit& unit) { unit.isIced = false; }
+    /// A burner sets every learner's unit within reach that is not yet burning on fire.
+    void burnAround(LaneUnit& burner);
+    /// Sets the unit on fire: every freq ticks of its own it takes blood.
+    void burn(LaneUnit& unit, int freq, float blood);
+    /// The death of a unit whose hit points ran out: it leaves its side. True the first time.
+    bool die(LaneUnit& unit);
+    /// A cycle of 4 to 10 ticks made shorter for a fast attacker.
+    static int FastCycle(int cycle);
+
+    /// What the calls did, in order, until dropped.
+    const std::vector<LaneEvent>& events() const { return events_; }
+    /// Forgets the events from that index on (those shown by a caller).
+    void dropEventsFrom(std::size_t first) { events_.resize(first); }
+
+private:
+    void strike(LaneUnit& unit);
+    void healAround(LaneUnit& healer);
+    void attack(LaneUnit& unit);
+    void emit(LaneEvent event) { events_.push_back(event); }
+    void refreshFronts();
+    void compact();
+    /// Whether every unit of the side after one at squared sorting distance d2 stands beyond
+    /// bound: below it for enemies, above it for heroes.
+    bool restBeyond(bool isMe, float d2, float bound) const;
+
+    class Walk;
+
+    std::vector<LaneUnit*> me_, enemy_;
+    std::vector<LaneEvent> events_;
+    float towerDistance_ = 15;
+    int walking_ = 0;
+    bool leftDuringWalk_ = false;
+    bool frontsKnown_ = false;
+    float meFront_ = 0, enemyFront_ = 0;
+    LaneUnit* enemyLead_ = nullptr;
+    // Set by the sort and lost by any join or move: only then can a walk stop early.
+    bool sorted_ = false;
+    float meMaxAbsY_ = 0, enemyMaxAbsY_ = 0;
+    bool meInside_ = false, enemyInside_ = false;
+};

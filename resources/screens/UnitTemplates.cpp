@@ -1,0 +1,182 @@
+#include "resources/screens/UnitTemplates.hpp"
+
+#include <array>
+
+#include "battle/UnitStrength.hpp"
+
+namespace unit_templates {
+namespace {
+
+constexpr const char* kMelee = "EffectPrefab_Slash";
+constexpr const char* kArrow = "EffectPrefab_Arrow";
+constexpr const char* kBolt = "EffectPrefab_Bolt";
+constexpr const char* kHeal = "EffectPrefab_Heal";
+constexpr const char* kBlast = "EffectPrefab_Blast";
+constexpr const char* kStone = "EffectPrefab_Stone";
+
+// The five families of enemies, each in plain, big and super big sizes (codes 3f, 3f+1, 3f+2).
+struct Family {
+    const char* picture;
+    int cycle;
+    int hitTick;
+    float reach;
+    float speed;
+    const char* effect;
+    bool flies;
+};
+constexpr std::array<Family, 5> kFamilies{{
+    {"enemy_normal", 4, 2, 1.0f, 0.8f, kMelee, false},
+    {"enemy_fly", 4, 2, 1.2f, 1.1f, kMelee, false},
+    {"enemy_shooter", 5, 3, 2.8f, 0.7f, kStone, true},
+    {"enemy_quick", 3, 1, 0.9f, 1.5f, kMelee, false},
+    {"enemy_strong", 6, 3, 1.2f, 0.6f, kBlast, false},
+}};
+constexpr std::array<float, 3> kSizeScale{1, 1.2f, 1.4f};
+// Slower as they grow.
+constexpr std::array<float, 3> kSizeSpeed{1, 0.9f, 0.8f};
+
+// The isle of fire's bats burn instead of biting, and so does its dragon.
+constexpr int kFireIsland = 6;
+constexpr int kFireKind = 5;
+
+// The boss: its island's last level's plain enemy, twice as hard-hitting and eight times as
+// hardy, slow and long-reaching.
+constexpr float kBossAttack = 2;
+constexpr float kBossBlood = 8;
+constexpr std::array<int, Islands> kBossLevel{7, 10, 10, 10, 10, 10, 10, 10};
+
+}  // namespace
+
+std::string HeroName(int hero) {
+    return "UnitPrefab_Hero" + std::to_string(hero);
+}
+
+std::string EnemyName(int island, int kind) {
+    return "UnitPrefab_Enemy" + std::to_string(island) + "_" + std::to_string(kind);
+}
+
+std::vector<int> EnemyKinds() {
+    std::vector<int> kinds;
+    for (int k = 0; k < 15; ++k) {
+        kinds.push_back(k);
+    }
+    kinds.push_back(BossKind);
+    return kinds;
+}
+
+UnitLook Hero(int hero) {
+    UnitLook look;
+    look.picture = "hero_" + std::to_string(hero);
+    look.whichHero = hero;
+    switch (hero) {
+        case 1:  // the archer: shoots from behind the front
+            look.cycle = 5;
+            look.hitTick = 3;
+            look.reach = 3;
+            look.speed = 0.9f;
+            look.effect = kArrow;
+            break;
+        case 2:  // the mage
+            look.cycle = 6;
+            look.hitTick = 3;
+            look.reach = 2.5f;
+            look.speed = 0.8f;
+            look.effect = kBolt;
+            break;
+        case 3:  // the healer: keeps behind the front and mends the heroes ahead
+            look.isHeal = true;
+            look.cycle = 6;
+            look.hitTick = 3;
+            look.reach = 2.5f;
+            look.speed = 0.9f;
+            look.effect = kHeal;
+            look.effectFlies = false;
+            break;
+        case 4:  // the champion: slow, twice as strong
+            look.size = 2;
+            look.barWidth = 1.5f;
+            look.cycle = 5;
+            look.hitTick = 2;
+            look.reach = 1.2f;
+            look.speed = 0.7f;
+            look.effect = kBlast;
+            look.effectFlies = false;
+            break;
+        default:  // the warrior
+            look.cycle = 4;
+            look.hitTick = 2;
+            look.reach = 1;
+            look.speed = 1;
+            look.effect = kMelee;
+            look.effectFlies = false;
+            break;
+    }
+    return look;
+}
+
+UnitLook Enemy(int island, int kind) {
+    UnitLook look;
+    look.isMe = false;
+    if (kind == BossKind) {
+        look.picture = "boss_" + std::to_string(island);
+        look.size = 2.6f;
+        look.barWidth = 2;
+        look.cycle = 6;
+        look.hitTick = 4;
+        look.reach = 1.6f;
+        look.speed = 0.5f;
+        look.effect = kBlast;
+        look.effectFlies = false;
+        look.isBurner = island == kFireIsland;
+        const unit_strength::Strength plain =
+            unit_strength::Enemy(0, island, kBossLevel[static_cast<size_t>(island)]);
+        look.attack = plain.attack * kBossAttack;
+        look.blood = plain.blood * kBossBlood;
+        return look;
+    }
+    const Family& family = kFamilies[static_cast<size_t>(kind / 3)];
+    const int grade = kind % 3;
+    look.picture = family.picture;
+    look.scale = kSizeScale[static_cast<size_t>(grade)];
+    look.barWidth = 1.2f * look.scale;
+    look.cycle = family.cycle;
+    look.hitTick = family.hitTick;
+    look.reach = family.reach;
+    look.speed = family.speed * kSizeSpeed[static_cast<size_t>(grade)];
+    look.effect = family.effect;
+    look.effectFlies = family.flies;
+    look.isBurner = island == kFireIsland && kind == kFireKind;
+    return look;
+}
+
+UnitLook TowerMe() {
+    UnitLook look;
+    look.picture = "tower_me";
+    look.isTower = true;
+    look.size = 4;
+    look.barWidth = 2.6f;
+    return look;
+}
+
+UnitLook TowerEnemy() {
+    UnitLook look = TowerMe();
+    look.picture = "tower_enemy";
+    look.isMe = false;
+    return look;
+}
+
+std::vector<engine::Color> TowerTints() {
+    return {
+        {1, 0.93f, 0.82f, 1}, {0.86f, 1, 0.86f, 1}, {0.86f, 0.95f, 1, 1}, {0.92f, 0.88f, 1, 1},
+        {1, 0.86f, 0.84f, 1}, {1, 0.9f, 0.95f, 1},  {1, 0.82f, 0.7f, 1},  {0.8f, 0.92f, 1, 1},
+    };
+}
+
+std::vector<std::pair<std::string, std::string>> Effects() {
+    return {
+        {kMelee, "fx_dagger"}, {kArrow, "fx_arrow"},     {kBolt, "fx_bolt"},
+        {kHeal, "fx_heart"},   {kBlast, "fx_explosion"}, {kStone, "fx_stone"},
+    };
+}
+
+}  // namespace unit_templates
