@@ -31,10 +31,11 @@ EnergyBar::Refill EnergyBar::handleEnergy(int num, float reachedFill) {
     return SetEnergy(false, reachedFill);
 }
 
-EnergyBar::Refill EnergyBar::CellFilled() {
-    if (!isFull()) {
-        ++energy_current_;
+std::optional<EnergyBar::Refill> EnergyBar::CellFilled() {
+    if (isFull()) {
+        return std::nullopt;
     }
+    ++energy_current_;
     return SetEnergy(true, 0);
 }
 

@@ -5,6 +5,8 @@
 // right-answer look during the wait after a right answer, the wrong-answer look until the learn
 // button, and the energy-full look while every cell is full and no answer lock is set.
 
+#include <optional>
+
 class EnergyBar {
 public:
     enum class Cover {
@@ -47,9 +49,9 @@ public:
     Refill SetEnergy(bool isNormalCount, float reachedFill);
     /// num full cells more (fewer when negative), clamped to the bar, then SetEnergy.
     Refill handleEnergy(int num, float reachedFill);
-    /// The fill timer ended: one more full cell unless the bar is already full, and the next
-    /// cell from empty.
-    Refill CellFilled();
+    /// The fill timer ended: one more full cell and the next cell from empty; nothing when the
+    /// bar was already full (the timer runs once more after the last cell and does nothing).
+    std::optional<Refill> CellFilled();
 
     /// A right answer: false when the cover takes it. Otherwise the right-answer lock is set and
     /// the cover shows its right-answer look; the caller then adds the cell.

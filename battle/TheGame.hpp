@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleQuiz.hpp"
+#include "battle/EnergyBar.hpp"
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
 #include "engine/Math.hpp"
@@ -216,4 +218,50 @@ private:
     mutable long syncedFrame_ = -1;
     bool inTick_ = false;
     std::vector<engine::Handle<SoldierScript>> tickSnapshot_;
+
+    // ---- controller internals ----
+    /// The timers c1 to c8, as the pause and the end of the battle control them.
+    std::vector<engine::Object*> timers() const;
+    /// Puts the intro's or the battle's start into motion once, however often its button is hit.
+    bool introStarted_ = false;
+    bool gameStarted_ = false;
+    /// Leaving ran: a page disabled again on its way out credits nothing twice.
+    bool hasLeft_ = false;
+    std::unique_ptr<BattleQuiz> quiz_;
+    std::unique_ptr<EnergyBar> energyBar_;
+    /// The animators and frame animations the pause stopped, and only those, for the resume.
+    std::vector<engine::Handle<engine::Component>> pausedAnimations_;
+
+    void SetQuestionAnswers();
+    void CorrectDo();
+    void WrongDo();
+    void AddLearningRecord(bool isCorrect);
+    void wrongCoutDown(float time);
+    void LearnButtonDo();
+    void handleEnergy(int num);
+    void SetEnergy(bool isNormalCount);
+    void applyRefill(const EnergyBar::Refill& refill);
+    void SetSoldierButtonStatus();
+    void createSoldier(int j);
+    void showEnergyFullCover();
+    void setHints(bool shown);
+    void syncEnergy();
+    createSoldierButtonScript* heroButton(int i) const;
+
+    void bindControls();
+    void ShowGameWinCloseButton();
+    void WinBranch();
+    void LossBranch();
+    void CloseGame();
+    void OpenLottery();
+    void OpenPauseWindow();
+    void CloseGamePauseWindow();
+    void stopAnimations();
+    void resumeAnimations();
+    void setCameraTouch(bool on);
+    void pauseCellsAndButtons(bool paused);
+    /// Hides and destroys the units of one side under SoldierParent.
+    void removeUnits(bool learners);
+    /// Leaves the battle with no words: the pause window's quit button alone.
+    void offerLeavingOnly();
 };

@@ -75,6 +75,15 @@ const std::vector<Recipe>& recipes() {
         {.name = "sunset", .shows = "the setting sun", .glyphs = {{.text = "🌅"}}},
         {.name = "moon", .shows = "a crescent moon", .glyphs = {{.text = "🌙"}}},
         {.name = "cloud", .shows = "a cloud", .glyphs = {{.text = "☁"}}},
+        {.name = "scene_cactus", .shows = "a cactus", .glyphs = {{.text = "🌵"}}},
+        {.name = "scene_pine", .shows = "a fir tree", .glyphs = {{.text = "🌲"}}},
+        {.name = "scene_snowman", .shows = "a snowman", .glyphs = {{.text = "⛄"}}},
+        {.name = "scene_books", .shows = "a pile of books", .glyphs = {{.text = "📚"}}},
+        {.name = "scene_rainbow", .shows = "a rainbow", .glyphs = {{.text = "🌈"}}},
+        {.name = "scene_palm", .shows = "a palm tree", .glyphs = {{.text = "🌴"}}},
+        {.name = "scene_tower", .shows = "a tall tower", .glyphs = {{.text = "🗼"}}},
+        {.name = "scene_fish", .shows = "a tropical fish", .glyphs = {{.text = "🐠"}}},
+        {.name = "scene_coral", .shows = "a coral", .glyphs = {{.text = "🪸"}}},
 
         // The speaker of the word rows and the quiz, white so that the game tints it.
         {.name = "speaker_0", .shows = "a speaker, silent", .drawn = v::speaker0},

@@ -164,7 +164,7 @@ TEST(EnergyBar, ACompletedFillStartsTheNextCellFromEmptyAndTheCellsShowIt) {
     EXPECT_EQ(bar.cover(), Cover::Hidden);
     EXPECT_EQ(refill.fillingCell, 0);
     EXPECT_FLOAT_EQ(refill.seconds, 12);
-    refill = bar.CellFilled();
+    refill = *bar.CellFilled();
     EXPECT_EQ(refill.fillingCell, 1);
     EXPECT_FLOAT_EQ(refill.startFill, 0);
     EXPECT_FLOAT_EQ(refill.seconds, 12);
@@ -172,13 +172,13 @@ TEST(EnergyBar, ACompletedFillStartsTheNextCellFromEmptyAndTheCellsShowIt) {
     EXPECT_EQ(bar.look(1), Look::Current);
     EXPECT_EQ(bar.look(3), Look::Rest);
     for (int i = 0; i < 3; ++i) {
-        refill = bar.CellFilled();
+        refill = *bar.CellFilled();
     }
     EXPECT_TRUE(bar.isFull());
     EXPECT_EQ(refill.fillingCell, -1);
-    EXPECT_FLOAT_EQ(refill.seconds, 12) << "the timer runs once more and does nothing";
+    EXPECT_FLOAT_EQ(refill.seconds, 12) << "the timer runs once more";
     EXPECT_EQ(bar.cover(), Cover::EnergyFull);
-    bar.CellFilled();
+    EXPECT_FALSE(bar.CellFilled().has_value()) << "and then does nothing";
     EXPECT_EQ(bar.energy_current(), 4);
 }
 

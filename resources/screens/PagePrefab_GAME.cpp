@@ -1,0 +1,539 @@
+// The battle page over the battle world: the tool bar with the pause button and the clock, the
+// super-power area, the quiz panel with the question, the three answers and their cover, the
+// lower panel with the hero buttons and the energy bar, the cover of the intro, and the
+// how-to-play, pause, lost and win windows.
+
+#include <array>
+#include <string>
+
+#include "battle/Page_GAME.hpp"
+#include "battle/TheGame.hpp"
+#include "battle/TheGameData.hpp"
+#include "battle/createSoldierButtonScript.hpp"
+#include "engine/ResourceCatalog.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/HorizontalLayoutGroup.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "resources/screens/ScreenBuild.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
+#include "screens/Button1Script.hpp"
+#include "screens/MoneyScript.hpp"
+
+namespace {
+
+namespace theme = screens::theme;
+using engine::Object;
+using engine::Vec2;
+using Shape = engine::Image::Shape;
+using namespace screen_build;
+
+// The smallest text of the page: 14 px at the default window.
+constexpr float SmallestText = 40;
+
+// Tool bar.
+constexpr float ToolBarHeight = 150;
+constexpr Vec2 PauseButtonSize{170, 110};
+constexpr Vec2 ClockSize{300, 110};
+constexpr float ClockText = 64;
+constexpr float ClockShadow = 4;
+
+// Super powers, at the right under the tool bar.
+constexpr float PowerSide = 190;
+constexpr Vec2 PowerTitleSize{620, 120};
+constexpr float PowerTitleY = -560;
+
+// The quiz panel and the lower panel, from the bottom up.
+constexpr float LowerPanelHeight = 470;
+constexpr float AnswersHeight = 780;
+constexpr float QuestionHeight = 140;
+constexpr float AnswerInset = 60;
+constexpr float AnswerHeight = 200;
+constexpr float AnswerShadowDrop = 10;
+constexpr float QuestionText = 72;
+constexpr float AnswerText = 48;
+
+// Hero buttons and the energy bar.
+constexpr float HeroRowHeight = 250;
+constexpr float HeroSide = 230;
+constexpr float HeroSpacing = 24;
+constexpr float EnergyRowHeight = 110;
+constexpr float EnergyRowY = 70;
+constexpr float CellSpacing = 10;
+constexpr Vec2 EnergyCountSize{150, 80};
+constexpr std::array<int, 5> HeroCosts{1, 2, 2, 3, 3};
+constexpr std::array<float, 5> HeroRecovery{3, 5, 6, 8, 9};
+
+// Windows.
+constexpr float WindowInset = 60;
+constexpr Vec2 WindowButtonSize{300, 120};
+constexpr float ToggleHeight = 100;
+
+constexpr engine::Color Panel = theme::rgb(255, 255, 255, 0.96f);
+constexpr engine::Color PanelDark = theme::rgb(33, 44, 52);
+constexpr engine::Color ClockPill = theme::rgb(14, 20, 24);
+constexpr engine::Color HeroReady = theme::MainColor1;
+constexpr engine::Color HeroWaiting = theme::rgb(96, 112, 120);
+constexpr engine::Color Grey = theme::rgb(176, 186, 190);
+constexpr engine::Color PauseColour = theme::rgb(94, 78, 184);
+constexpr engine::Color LeaveColour = theme::rgb(196, 72, 44);
+constexpr engine::Color ActionColour = theme::rgb(0, 121, 107);
+constexpr engine::Color PrizeColour = theme::rgb(168, 92, 0);
+
+float panelsBottom() {
+    return downMargin();
+}
+
+engine::Label* text(Object* parent, const std::string& name, Vec2 min, Vec2 max, Vec2 size, Vec2 at,
+                    const std::string& words, float fontSize, engine::Color colour) {
+    auto* l = label(element(parent, name, min, max, size, at), words, fontSize, colour);
+    l->setWrap(true);
+    l->setAutoSize(true, SmallestText);
+    return l;
+}
+
+/// A three-layer answer button, its face holding a label.
+engine::Button* answerButton(Object* parent, const std::string& name, engine::Label** face,
+                             engine::Handle<Button1Script>& look) {
+    Object* o = element(parent, name, {0, 1}, {1, 1}, {-2 * AnswerInset, AnswerHeight});
+    engine::RectTransform::of(*o).setPivot({0.5f, 1});
+    auto* feedback = o->addComponent<Button1Script>();
+    const auto layer = [o](const std::string& part, engine::Color colour) {
+        return shape(fill(o, part), colour, Shape::RoundedRectangle);
+    };
+    engine::Image* shadow = layer("Shadow", theme::rgb(0, 0, 0, 0.12f));
+    shadow->object().setLocalPosition({0, -AnswerShadowDrop, 0});
+    engine::Image* base = layer("Base", theme::Divider);
+    engine::Image* top = layer("Face", theme::Surface);
+    *face = label(element(&top->object(), "Text", {0, 0}, {1, 1}, {-2 * theme::Padding, 0}), "",
+                  AnswerText, theme::Text);
+    (*face)->setAutoSize(true, SmallestText);
+    feedback->ShadowImage_Trans = &shadow->object();
+    feedback->ShadowImage_Image = shadow;
+    feedback->DownImage_Trans = &base->object();
+    feedback->DownImage_Image = base;
+    feedback->TopImage_Trans = &top->object();
+    feedback->TopImage_Image = top;
+    feedback->color_normal = theme::Surface;
+    feedback->currentColor = theme::Surface;
+    feedback->color_correct = theme::Correct;
+    feedback->color_wrong = theme::Wrong;
+    feedback->scale = ButtonPress;
+    feedback->RTrans = &engine::RectTransform::of(*o);
+    look = feedback;
+    return o->addComponent<engine::Button>();
+}
+
+/// An on/off switch with its label; the check mark is the coloured knob.
+engine::Toggle* onOff(Object* parent, const std::string& name, const std::string& words, float y) {
+    Object* o = element(parent, name, {0, 1}, {1, 1}, {-2 * WindowInset, ToggleHeight}, {0, y});
+    shape(o, theme::Background, Shape::RoundedRectangle, ToggleHeight / 2);
+    auto* t = o->addComponent<engine::Toggle>();
+    Object* knob = element(o, "Knob", {0, 0.5f}, {0, 0.5f}, {70, 70}, {60, 0});
+    shape(knob, Grey, Shape::Ellipse)->raycastTarget = false;
+    auto* on = shape(fill(knob, "On"), theme::MainColor1, Shape::Ellipse);
+    on->raycastTarget = false;
+    t->graphic = on;
+    label(element(o, "Text", {0, 0}, {1, 1}, {-140, 0}, {50, 0}), words, SmallestText, theme::Text);
+    return t;
+}
+
+/// A window over the dimmed page: the panel of that height in the middle, inside side insets.
+Object* window(Object* root, const std::string& name, float height, engine::Color colour) {
+    Object* w = fill(root, name);
+    shape(w, theme::Dim);
+    Object* panel = element(w, "Panel", {0, 0.5f}, {1, 0.5f}, {-2 * WindowInset, height});
+    shape(panel, colour, Shape::RoundedRectangle);
+    w->setActive(false);
+    return panel;
+}
+
+Object* timer(Object* root, const std::string& name) {
+    return Object::create(name, root);
+}
+
+void buildTimers(Object* root, TheGame& game) {
+    game.c1 = timer(root, "c1");
+    game.c21 = timer(root, "c21");
+    game.c22 = timer(root, "c22");
+    game.c23 = timer(root, "c23");
+    game.c31 = timer(root, "c31");
+    game.c32 = timer(root, "c32");
+    game.c4 = timer(root, "c4");
+    game.c5 = timer(root, "c5");
+    game.c6 = timer(root, "c6");
+    game.c7 = timer(root, "c7");
+    game.c8 = timer(root, "c8");
+}
+
+void buildToolBar(Object* root, TheGame& game) {
+    Object* bar = element(root, "ToolGO", {0, 1}, {1, 1}, {-2 * sideMargin(), ToolBarHeight},
+                          {0, -topMargin() - ToolBarHeight / 2});
+    game.ToolGO = bar;
+    game.ToolCG = group(bar);
+
+    Object* holder = element(bar, "PauseHolder", {0, 0.5f}, {0, 0.5f}, PauseButtonSize,
+                             {theme::Padding + PauseButtonSize.x / 2, 0});
+    engine::Button* pause =
+        flatButton(holder, "Button_OpenGamePauseWindow", "暫停", PauseColour, {0.5f, 0.5f},
+                   {0.5f, 0.5f}, PauseButtonSize, {0, 0}, SmallestText);
+    game.Button_OpenGamePauseWindow = pause;
+    game.PauseGameButtonRectTrans = &pause->object();
+
+    Object* clock = element(bar, "Clock", {0.5f, 0.5f}, {0.5f, 0.5f}, ClockSize);
+    shape(clock, ClockPill, Shape::RoundedRectangle, ClockSize.y / 2);
+    // The outline under the face, offset a little; the face is the last label.
+    auto* outline =
+        label(element(clock, "ClockOutline", {0, 0}, {1, 1}, {0, 0}, {ClockShadow, -ClockShadow}),
+              "00:00", ClockText, theme::MainColor1);
+    auto* face = label(element(&outline->object(), "ClockFace", {0, 0}, {1, 1}, {0, 0},
+                               {-ClockShadow, ClockShadow}),
+                       "00:00", ClockText, theme::White);
+    game.text_CountTime = {outline, face};
+}
+
+void buildSuperPower(Object* root, TheGame& game) {
+    Object* area = element(root, "superPowerGO", {1, 1}, {1, 1}, {PowerSide, PowerSide},
+                           {-sideMargin() - theme::Padding - PowerSide / 2,
+                            -topMargin() - ToolBarHeight - theme::Padding - PowerSide / 2});
+    game.superPowerGO = area;
+    game.superPowerCG = group(area, 0);
+    area->setActive(false);
+    for (int i = 0; i < TheGameData::TotalWeapon; ++i) {
+        const std::string n = std::to_string(i);
+        Object* grey = fill(area, "SP_Grey" + n);
+        shape(grey, theme::rgb(33, 44, 52, 0.6f), Shape::Ellipse)->raycastTarget = false;
+        grey->setActive(false);
+        game.SP_Greys[static_cast<size_t>(i)] = grey;
+        Object* button = fill(area, "superPowerButton" + n);
+        shape(button, theme::Clear, Shape::Ellipse);
+        picture(fill(button, "Picture"), "sp_" + n);
+        // Pressing a power does nothing yet: the powers' effects bind it.
+        game.superPowerButtons[static_cast<size_t>(i)] = button->addComponent<engine::Button>();
+        button->setActive(false);
+    }
+
+    Object* title = element(root, "SPTexts_GO", {0.5f, 1}, {0.5f, 1}, PowerTitleSize,
+                            {0, PowerTitleY - topMargin()});
+    shape(title, ClockPill, Shape::RoundedRectangle, PowerTitleSize.y / 2)->raycastTarget = false;
+    game.SPTexts_CG = group(title, 0);
+    game.SPTexts_GO = title;
+    game.SPTexts.emplace_back(label(fill(title, "SPText"), "", theme::FontHeading, theme::White));
+    title->setActive(false);
+}
+
+void buildCover(Object* answers, TheGame& game) {
+    Object* cover = fill(answers, "blockGO");
+    shape(cover, Panel, Shape::RoundedRectangle);
+    game.blockGO = cover;
+    game.blockCG = group(cover);
+
+    Object* right = fill(cover, "blockCorrectGO");
+    picture(element(right, "Sign", {0.5f, 0.6f}, {0.5f, 0.6f}, {180, 180}), "sign_right");
+    label(element(right, "Text", {0, 0.3f}, {1, 0.3f}, {0, 100}), "答對了！", theme::FontTitle,
+          theme::Correct);
+    game.blockCorrectGO = right;
+
+    Object* wrong = fill(cover, "blockWrongGO");
+    shape(wrong, PanelDark, Shape::RoundedRectangle)->raycastTarget = false;
+    auto* feedback =
+        text(wrong, "Text_blockWrongFeedBack", {0, 1}, {1, 1}, {-2 * theme::Padding, 460},
+             {0, -260}, "", theme::FontHeading, theme::White);
+    game.Text_blockWrongFeedBack = feedback;
+    game.Text_blockCountDown =
+        label(element(wrong, "Text_blockCountDown", {0, 0}, {0, 0}, {220, 130}, {150, 110}), "",
+              theme::FontHeading, theme::White);
+    engine::Button* learn = flatButton(wrong, "LearnButton", "記住了", ActionColour, {1, 0}, {1, 0},
+                                       {400, 130}, {-240, 110}, theme::FontHeading);
+    game.LearnButton = learn;
+    Object* learnCover = fill(&learn->object(), "LearnButtonCover_GO");
+    shape(learnCover, theme::rgb(33, 44, 52, 0.55f), Shape::RoundedRectangle);
+    game.LearnButtonCover_GO = learnCover;
+    game.blockWrongGO = wrong;
+
+    Object* full = fill(cover, "blockEnergyFullGO");
+    picture(element(full, "Energy", {0.5f, 0.62f}, {0.5f, 0.62f}, {200, 200}), "fx_energy");
+    text(full, "Text", {0, 0.3f}, {1, 0.3f}, {-2 * theme::Padding, 200}, {0, 0},
+         "能量滿了！\n派出英雄吧", theme::FontHeading, theme::Text);
+    game.blockEnergyFullGO = full;
+}
+
+void buildQuiz(Object* root, TheGame& game) {
+    const float bottom = panelsBottom() + LowerPanelHeight;
+    Object* panel = element(root, "QuizPanel", {0, 0}, {1, 0},
+                            {0, AnswersHeight + QuestionHeight + LowerPanelHeight + bottom},
+                            {0, (AnswersHeight + QuestionHeight + LowerPanelHeight + bottom) / 2});
+    shape(panel, theme::Background);
+
+    Object* question = element(root, "Question", {0, 0}, {1, 0},
+                               {-2 * sideMargin() - 2 * theme::Padding, QuestionHeight},
+                               {0, bottom + AnswersHeight + QuestionHeight / 2});
+    auto* word = label(question, "", QuestionText, theme::Text);
+    word->setAutoSize(true, SmallestText);
+    game.Text_Question = word;
+
+    Object* answers = element(root, "Answers", {0, 0}, {1, 0}, {-2 * sideMargin(), AnswersHeight},
+                              {0, bottom + AnswersHeight / 2});
+    engine::Label* face = nullptr;
+    game.CorrectButton = answerButton(answers, "CorrectButton", &face, game.CorrectButton_B1Script);
+    game.Text_Correct = face;
+    game.WrongButton1 = answerButton(answers, "WrongButton1", &face, game.WrongButton1_B1Script);
+    game.Text_Wrong1 = face;
+    game.WrongButton2 = answerButton(answers, "WrongButton2", &face, game.WrongButton2_B1Script);
+    game.Text_Wrong2 = face;
+    const std::array<engine::Button*, 3> buttons{game.CorrectButton.get(), game.WrongButton1.get(),
+                                                 game.WrongButton2.get()};
+    const std::array<float, 3> slots{game.buttonX1, game.buttonX2, game.buttonX3};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        engine::RectTransform::of(buttons[i]->object()).setAnchoredPosition({0, slots[i]});
+        Object* sign =
+            element(&buttons[i]->object(), "Sign", {1, 0.5f}, {1, 0.5f}, {90, 90}, {-70, 0});
+        picture(sign, i == 0 ? "sign_right" : "sign_wrong");
+        sign->setActive(false);
+        (i == 0 ? game.CorrectSign : i == 1 ? game.WrongSign1 : game.WrongSign2) = sign;
+    }
+    buildCover(answers, game);
+}
+
+void buildHeroButton(Object* row, TheGame& game, int i) {
+    const std::string n = std::to_string(i);
+    Object* o = element(row, "createSoldierButton" + n, {0, 0.5f}, {0, 0.5f}, {HeroSide, HeroSide});
+    shape(o, theme::Clear, Shape::RoundedRectangle);
+    auto* script = o->addComponent<createSoldierButtonScript>();
+    auto* button = o->addComponent<engine::Button>();
+    game.createSoldierButtons[static_cast<size_t>(i)] = button;
+    script->recover_time = HeroRecovery[static_cast<size_t>(i)];
+
+    Object* face = fill(o, "Face");
+    script->scaleTrans = face;
+    Object* ready = fill(face, "bgGO");
+    shape(ready, HeroReady, Shape::RoundedRectangle)->raycastTarget = false;
+    picture(element(ready, "Hero", {0.5f, 0.58f}, {0.5f, 0.58f}, {150, 150}), "hero_" + n);
+    script->bgGO = ready;
+    Object* waiting = fill(face, "disableImageGO");
+    shape(waiting, HeroWaiting, Shape::RoundedRectangle)->raycastTarget = false;
+    picture(element(waiting, "Hero", {0.5f, 0.58f}, {0.5f, 0.58f}, {150, 150}),
+            "hero_" + n + "_gray");
+    script->disableImageGO = waiting;
+    auto* recovery = shape(fill(face, "percentageImage"), theme::rgb(255, 255, 255, 0.35f),
+                           Shape::RoundedRectangle);
+    recovery->raycastTarget = false;
+    recovery->fillMethod = engine::Image::FillMethod::Vertical;
+    recovery->setFillAmount(0);
+    script->percentageImage = recovery;
+
+    Object* cost = element(face, "Cost", {0.5f, 0}, {0.5f, 0}, {150, 60}, {0, 40});
+    picture(element(cost, "Bolt", {0, 0.5f}, {0, 0.5f}, {50, 50}, {35, 0}), "fx_bolt");
+    label(element(cost, "Text", {0, 0}, {1, 0.5f}, {-60, 60}, {30, 0}),
+          std::to_string(HeroCosts[static_cast<size_t>(i)]), SmallestText, theme::White);
+    game.soldierEnergy[static_cast<size_t>(i)] = HeroCosts[static_cast<size_t>(i)];
+
+    Object* card = element(face, "CardMark", {0, 1}, {0, 1}, {64, 64}, {36, -36});
+    picture(card, "fx_star");
+    game.CardsInButtons.emplace_back(card);
+    Object* hint = element(o, "Indicator", {1, 1}, {1, 1}, {80, 80}, {-30, 10});
+    picture(hint, "hand");
+    hint->setActive(false);
+    game.SoldierButtonIndicatorGOs.emplace_back(hint);
+    script->indicatorGO = hint;
+}
+
+void buildLowerPanel(Object* root, TheGame& game) {
+    Object* holder =
+        element(root, "ButtonsEnergy", {0, 0}, {1, 0}, {-2 * sideMargin(), LowerPanelHeight},
+                {0, panelsBottom() + LowerPanelHeight / 2});
+    Object* panel = fill(holder, "ButtonsEnergyTrans");
+    game.ButtonsEnergyTrans = panel;
+    game.ButtonsEnergyCG = group(panel);
+
+    Object* heroes =
+        element(panel, "Heroes", {0, 1}, {1, 1}, {0, HeroRowHeight}, {0, -HeroRowHeight / 2});
+    auto* row = heroes->addComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = HeroSpacing;
+    row->childAlignment = engine::ChildAlignment::MiddleCenter;
+    for (int i = 0; i < 5; ++i) {
+        buildHeroButton(heroes, game, i);
+    }
+    for (int i = 0; i < 3; ++i) {
+        Object* lock = element(heroes, "createSoldierButton_Lock" + std::to_string(i), {0, 0.5f},
+                               {0, 0.5f}, {HeroSide, HeroSide});
+        shape(lock, theme::Divider, Shape::RoundedRectangle)->raycastTarget = false;
+        picture(element(lock, "Lock", {0.5f, 0.5f}, {0.5f, 0.5f}, {110, 110}), "lock_gray");
+        game.createSoldierButton_Lock.emplace_back(lock);
+    }
+
+    Object* energy =
+        element(panel, "Energy", {0, 0}, {1, 0}, {0, EnergyRowHeight}, {0, EnergyRowY});
+    Object* count = element(energy, "EnergyCount", {0, 0.5f}, {0, 0.5f}, EnergyCountSize,
+                            {theme::Padding + EnergyCountSize.x / 2, 0});
+    shape(count, ClockPill, Shape::RoundedRectangle, EnergyCountSize.y / 2);
+    picture(element(count, "Bolt", {0, 0.5f}, {0, 0.5f}, {56, 56}, {40, 0}), "fx_energy");
+    game.moneyText = label(element(count, "moneyText", {0, 0}, {1, 1}, {-70, 0}, {35, 0}), "0",
+                           theme::FontHeading, theme::White);
+    Object* cells = element(energy, "energyItemParent", {0, 0}, {1, 1},
+                            {-EnergyCountSize.x - 3 * theme::Padding, 0},
+                            {(EnergyCountSize.x + theme::Padding) / 2, 0});
+    auto* line = cells->addComponent<engine::HorizontalLayoutGroup>();
+    line->spacing = CellSpacing;
+    line->childAlignment = engine::ChildAlignment::MiddleCenter;
+    game.energyItemParent = cells;
+    game.PrefabItem_Energy = "ItemPrefab_Energy";
+}
+
+void buildHowToPlay(Object* root, TheGame& game) {
+    Object* panel = window(root, "Window_HowToPlay_GO", 1100, theme::Surface);
+    Object* w = panel->parent();
+    text(panel, "Title", {0, 1}, {1, 1}, {-2 * theme::Padding, 120}, {0, -110}, "怎麼玩",
+         theme::FontTitle, theme::Text);
+    const char* steps[] = {"答對單字的意思，得到能量", "用能量派出英雄", "打倒敵人的塔，就贏了！"};
+    const char* icons[] = {"sign_right", "hero_0", "tower_enemy"};
+    for (int i = 0; i < 3; ++i) {
+        const float y = -290 - 200 * static_cast<float>(i);
+        picture(element(panel, std::string("Icon") + std::to_string(i), {0, 1}, {0, 1}, {120, 120},
+                        {120, y}),
+                icons[i]);
+        text(panel, std::string("Step") + std::to_string(i), {0, 1}, {1, 1}, {-260, 160}, {80, y},
+             steps[i], theme::FontHeading, theme::Text);
+    }
+    engine::Button* start =
+        flatButton(panel, "Button_HowToPlay_Start", "開始", ActionColour, {0.5f, 0}, {0.5f, 0},
+                   WindowButtonSize, {0, 120}, theme::FontHeading);
+    // The window goes away with its button; the controller starts the intro.
+    start->onClick.add(w, [w] { w->setActive(false); });
+    game.Window_HowToPlay_GO = w;
+    game.Button_HowToPlay_Start = start;
+}
+
+void buildPauseWindow(Object* root, TheGame& game) {
+    Object* panel = window(root, "Window_PauseGameWindow", 760, theme::Surface);
+    Object* w = panel->parent();
+    game.Window_PauseGameWindow = w;
+    game.Window_PauseGameWindowCG = group(w);
+    game.SureToQuitTitleText =
+        text(panel, "SureToQuitTitleText", {0, 1}, {1, 1}, {-2 * theme::Padding, 120}, {0, -100},
+             "", theme::FontTitle, theme::Text);
+    game.soundEffectToggle = onOff(panel, "soundEffectToggle", "音效", -250);
+    game.musicToggle = onOff(panel, "musicToggle", "音樂", -380);
+    game.Button_ResumeGame =
+        flatButton(panel, "Button_ResumeGame", "繼續", ActionColour, {0.5f, 0}, {0.5f, 0},
+                   WindowButtonSize, {170, 120}, theme::FontHeading);
+    game.Button_CloseGame_PauseWindow =
+        flatButton(panel, "Button_CloseGame_PauseWindow", "離開", LeaveColour, {0.5f, 0}, {0.5f, 0},
+                   WindowButtonSize, {-170, 120}, theme::FontHeading);
+}
+
+void buildLostWindow(Object* root, TheGame& game) {
+    Object* panel = window(root, "Window_GameOverWindow", 820, theme::Surface);
+    game.Window_GameOverWindow = panel->parent();
+    text(panel, "Title", {0, 1}, {1, 1}, {-2 * theme::Padding, 120}, {0, -100}, "戰鬥失敗",
+         theme::FontTitle, theme::Wrong);
+    picture(element(panel, "Assistant", {0.5f, 1}, {0.5f, 1}, {220, 220}, {0, -320}),
+            "assistant_sad");
+    text(panel, "Text", {0, 1}, {1, 1}, {-2 * theme::Padding, 120}, {0, -520},
+         "多背幾個單字，再來挑戰！", theme::FontBody, theme::Text);
+    game.Button_CloseGame_GameOverWindow =
+        flatButton(panel, "Button_CloseGame_GameOverWindow", "返回", LeaveColour, {0.5f, 0},
+                   {0.5f, 0}, WindowButtonSize, {0, 110}, theme::FontHeading);
+}
+
+void buildWinWindow(Object* root, TheGame& game) {
+    Object* panel = window(root, "Window_GameWin", 1300, theme::Surface);
+    game.Window_GameWin = panel->parent();
+    picture(element(panel, "Trophy", {0.5f, 1}, {0.5f, 1}, {200, 200}, {0, -130}), "trophy");
+    text(panel, "Title", {0, 1}, {1, 1}, {-2 * theme::Padding, 110}, {0, -300}, "勝利！",
+         theme::FontTitle, theme::Correct);
+
+    Object* timeRow = element(panel, "TimeRow", {0, 1}, {1, 1}, {-2 * WindowInset, 100}, {0, -430});
+    picture(element(timeRow, "Clock", {0, 0.5f}, {0, 0.5f}, {80, 80}, {50, 0}), "fx_clock");
+    label(element(timeRow, "Label", {0, 0}, {0.5f, 1}, {-100, 0}, {50, 0}), "時間",
+          theme::FontHeading, theme::Text);
+    game.Text_GameWinTime = label(element(timeRow, "Text_GameWinTime", {0.5f, 0}, {1, 1}), "",
+                                  theme::FontHeading, theme::Text);
+    Object* best = element(panel, "BestRecordGO", {0.5f, 1}, {0.5f, 1}, {300, 80}, {0, -520});
+    shape(best, theme::MainColor2, Shape::RoundedRectangle, 40);
+    label(fill(best, "Text"), "新紀錄！", SmallestText, theme::White);
+    best->setActive(false);
+    game.BestRecordGO = best;
+
+    Object* goldRow = element(panel, "GoldRow", {0, 1}, {1, 1}, {-2 * WindowInset, 100}, {0, -630});
+    picture(element(goldRow, "Coin", {0, 0.5f}, {0, 0.5f}, {80, 80}, {50, 0}), "coin");
+    label(element(goldRow, "Label", {0, 0}, {0.5f, 1}, {-100, 0}, {50, 0}), "金幣",
+          theme::FontHeading, theme::Text);
+    game.Text_GameWinGold = label(element(goldRow, "Text_GameWinGold", {0.5f, 0}, {1, 1}), "",
+                                  theme::FontHeading, theme::Text);
+
+    Object* money =
+        element(panel, "MoneyDisplay", {0, 1}, {1, 1}, {-2 * WindowInset, 100}, {0, -750});
+    group(money, 0);
+    auto* display = money->addComponent<MoneyScript>();
+    const auto pill = [money](const std::string& name, float x, const std::string& icon) {
+        Object* p = element(money, name, {x, 0.5f}, {x, 0.5f}, {280, 90});
+        shape(p, theme::Background, Shape::RoundedRectangle, 45);
+        picture(element(p, "Icon", {0, 0.5f}, {0, 0.5f}, {60, 60}, {50, 0}), icon);
+        return label(element(p, "Text", {0, 0}, {1, 1}, {-100, 0}, {40, 0}), "0", SmallestText,
+                     theme::Text);
+    };
+    display->Text_Gold = pill("Gold", 0.27f, "coin");
+    display->Text_Diamond.emplace_back(pill("Diamond", 0.73f, "diamond"));
+    game.moneyScript = display;
+
+    engine::Button* lottery =
+        flatButton(panel, "Button_Lottery", "幸運轉盤", PrizeColour, {0.5f, 0}, {0.5f, 0},
+                   {420, 130}, {0, 300}, theme::FontHeading);
+    picture(element(&lottery->object(), "Reel", {0, 0.5f}, {0, 0.5f}, {80, 80}, {-50, 0}),
+            "prize_reel");
+    lottery->object().setActive(false);
+    game.Button_Lottery = lottery;
+
+    engine::Button* close =
+        flatButton(panel, "Button_CloseGame_GameWinWindow", "返回", LeaveColour, {0.5f, 0},
+                   {0.5f, 0}, WindowButtonSize, {0, 130}, theme::FontHeading);
+    game.Button_CloseGame_GameWinWindow = close;
+    game.Button_CloseGame_GameWinWindow_CG = group(&close->object());
+    Object* countDown =
+        element(panel, "CloseButton_Image_GO", {0.5f, 0}, {0.5f, 0}, {120, 120}, {0, 130});
+    picture(countDown, "ring", theme::MainColor1);
+    game.CloseButton_Image_GO = countDown;
+    game.CloseButton_Image_CG = group(countDown);
+    game.Text_ShowCloseButtonTime =
+        label(fill(countDown, "Text_ShowCloseButtonTime"), "3", theme::FontHeading, theme::Text);
+}
+
+}  // namespace
+
+void register_PagePrefab_GAME() {
+    engine::ResourceCatalog::registerBuilder("PagePrefab_GAME", [] {
+        auto root = Object::createDetached("PagePrefab_GAME");
+        engine::RectTransform::of(*root).stretchToParent();
+        root->addComponent<Page_GAME>();
+        auto* game = root->addComponent<TheGame>();
+        buildTimers(root.get(), *game);
+        game->Prefab_me = {"UnitPrefab_Hero0", "UnitPrefab_Hero1", "UnitPrefab_Hero2",
+                           "UnitPrefab_Hero3", "UnitPrefab_Hero4"};
+        game->Prefab_Tower_me = "UnitPrefab_TowerMe";
+        for (int island = 0; island < 8; ++island) {
+            game->Prefab_Tower_enemy.emplace_back("UnitPrefab_TowerEnemy");
+            TheGame::GameObjectArray enemies;
+            enemies.enemies.resize(21);
+            for (int kind = 0; kind <= 20; ++kind) {
+                enemies.enemies[static_cast<size_t>(kind)] =
+                    "UnitPrefab_Enemy" + std::to_string(island) + "_" + std::to_string(kind);
+            }
+            game->Island_enemy.push_back(std::move(enemies));
+        }
+
+        buildToolBar(root.get(), *game);
+        buildSuperPower(root.get(), *game);
+        buildQuiz(root.get(), *game);
+        buildLowerPanel(root.get(), *game);
+
+        Object* cover = fill(root.get(), "coverGameGO");
+        shape(cover, theme::Clear);
+        game->coverGameGO = cover;
+
+        buildHowToPlay(root.get(), *game);
+        buildPauseWindow(root.get(), *game);
+        buildLostWindow(root.get(), *game);
+        buildWinWindow(root.get(), *game);
+        return root;
+    });
+}
