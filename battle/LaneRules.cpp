@@ -343,7 +343,7 @@ void LaneRules::hit(LaneUnit& target, float amount, LaneUnit* source) {
 }
 
 void LaneRules::heal(LaneUnit& target, float amount) {
-    if (target.blood_current >= target.blood_total) {
+    if (!target.inLane || target.blood_current >= target.blood_total) {
         return;
     }
     target.blood_current += amount;
