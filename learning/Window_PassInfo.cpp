@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "battle/Page_GameMenu.hpp"
 #include "engine/Tweens.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -112,6 +113,9 @@ void Window_PassInfo::Close() {
     // The battle menu goes on with its pass animation when an unlock information closes; the
     // course list shows only book informations, which simply close.
     engine::UiTweens::fade(CG.get(), 0, FadeSeconds)->onComplete(this, [this] {
+        if (isUnlock && Page_GameMenu::me) {
+            Page_GameMenu::me->ShowPassAnimation();
+        }
         isUnlock = false;
         object().setActive(false);
     });

@@ -22,6 +22,7 @@ void registerAllScreens() {
     register_PagePrefab_GAME();
     register_ItemPrefab_Energy();
     register_Backgrounds();
+    register_PagePrefab_GameMenu();
 }
 
 void loadTitleScreen() {

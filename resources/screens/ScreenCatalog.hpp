@@ -24,3 +24,4 @@ void register_UnitPrefabs();
 void register_PagePrefab_GAME();
 void register_ItemPrefab_Energy();
 void register_Backgrounds();
+void register_PagePrefab_GameMenu();

@@ -111,6 +111,8 @@ void AuditStage::chooseFirstCourse() {
         Page_Index::selectedBookLevel = Page_Index::me->bookLevels.front();
     }
     Data_Level::selected_course = 1;
+    // The battle menu shows the first island.
+    Page_Index::selectedIslandLevel = Page_Index::IslandList().front();
     Window_LessonType::Init("第1課", kStars);
     Page_PassCourse::star_num = kStars;
     Page_PassCourse::correct_num = kCorrect;

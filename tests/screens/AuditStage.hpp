@@ -1,8 +1,8 @@
 #pragma once
 // The game as the screen audit looks at it: started on a device of one class, then shown in a
 // window of another shape (the class is set once per launch, the window can be resized after),
-// with a learner who has chosen the first book and its first course. Any registered resource is
-// put where the game puts it, by the prefix of its name, and left to settle.
+// with a learner who has chosen the first book and its first course, and the first island. Any
+// registered resource is put where the game puts it, by the prefix of its name, and left to settle.
 
 #include <string>
 #include <string_view>

@@ -1,0 +1,341 @@
+// The battle-preparation menu: the tool bar with the step's title, the back buttons and the
+// bosses button, the island's name, step 1 with the level buttons, step 2 with the heroes, the
+// super-power strip, the unlock signs, the upgrade buttons and the card, the bottom bar with
+// the step, word-list and start buttons, and over them the white flash of a step change, the
+// word-list cover, the bosses window, the notice about the heroes, the pass information and the
+// black cover between the menu and its covers.
+
+#include <memory>
+#include <string>
+
+#include "battle/LevelButtonScript.hpp"
+#include "battle/Page_GameMenu.hpp"
+#include "engine/ResourceCatalog.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Mask.hpp"
+#include "engine/ui/ToggleGroup.hpp"
+#include "learning/Window_PassInfo.hpp"
+#include "resources/screens/GameMenuParts.hpp"
+#include "resources/screens/PassFeedbackBuild.hpp"
+#include "resources/screens/ScreenBuild.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
+
+void register_ItemPrefab_Word();
+
+namespace {
+
+namespace theme = screens::theme;
+using engine::Object;
+using engine::Vec2;
+using Shape = engine::Image::Shape;
+using namespace screen_build;
+using namespace game_menu_build;
+
+constexpr int Islands = 8;
+constexpr int MostLevels = 10;
+constexpr int Heroes = 5;
+constexpr int SuperPowers = 5;
+constexpr int CardTypes = 4;
+constexpr int CardLevels = 3;
+
+constexpr float ToolBarHeight = 150;
+constexpr Vec2 ToolButtonSize{180, 100};
+constexpr float IslandNameHeight = 90;
+constexpr float StepsGap = 20;
+constexpr float BottomBarHeight = 200;
+constexpr Vec2 MainButtonSize{340, 130};
+constexpr Vec2 WordListButtonSize{300, 130};
+
+constexpr int LevelsPerRow = 3;
+constexpr Vec2 LevelSpacing{24, 30};
+
+constexpr float HeroSpacing = 12;
+constexpr float HeadingHeight = 70;
+constexpr float SignHeight = 64;
+constexpr float SignWidth = 560;
+constexpr float SPView = 275;
+constexpr float SPPicture = 220;
+constexpr float ArrowSize = 120;
+constexpr float ArrowX = 250;
+constexpr Vec2 UpgradeButtonSize{320, 100};
+constexpr float UpgradeButtonX = 180;
+constexpr float CardPicture = 160;
+constexpr float CardX = -230;
+constexpr float CircleSize = 50;
+constexpr Vec2 ChangeCardSize{220, 100};
+
+// Rows of step 2, from its top.
+constexpr float HeroHeadingY = -40;
+constexpr float HeroRowY = -150;
+constexpr float HeroSignY = -270;
+constexpr float HeroSign2Y = -345;
+constexpr float SPHeadingY = -430;
+constexpr float SPRowY = -590;
+constexpr float WeaponSignY = -750;
+constexpr float UpgradeRowY = -860;
+constexpr float CardHeadingY = -970;
+constexpr float CardRowY = -1110;
+constexpr float CardRowHeight = 220;
+
+// The smallest text of the menu: 14 px at the default window.
+constexpr float SmallText = 40;
+
+// Deep enough for white labels at 4.5 to 1.
+constexpr engine::Color BackColour = theme::rgb(0, 121, 107);
+constexpr engine::Color BossColour = theme::rgb(94, 53, 177);
+constexpr engine::Color StartColour = theme::rgb(199, 62, 29);
+constexpr engine::Color UpgradeColour = theme::rgb(104, 88, 200);
+constexpr engine::Color SignColour = theme::rgb(84, 98, 106);
+constexpr engine::Color ArrowCover = theme::Divider;
+
+float stepsTop() {
+    return topMargin() + ToolBarHeight + IslandNameHeight + StepsGap;
+}
+
+float stepsBottom() {
+    return downMargin() + BottomBarHeight;
+}
+
+void buildToolBar(Object* root, Page_GameMenu* page) {
+    Object* bar = element(root, "ToolBar", {0, 1}, {1, 1}, {-2 * sideMargin(), ToolBarHeight},
+                          {0, -topMargin() - ToolBarHeight / 2});
+    const float inset = ToolButtonSize.x / 2 + theme::Padding;
+    page->closeButtons.emplace_back(flatButton(bar, "CloseButton", "返回", BackColour, {0, 0.5f},
+                                               {0, 0.5f}, ToolButtonSize, {inset, 0}, SmallText));
+    page->BackStep1Button = flatButton(bar, "BackStep1Button", "上一步", BackColour, {0, 0.5f},
+                                       {0, 0.5f}, ToolButtonSize, {inset, 0}, SmallText);
+    page->Button_OpenBosses = flatButton(bar, "Button_OpenBosses", "魔王", BossColour, {1, 0.5f},
+                                         {1, 0.5f}, ToolButtonSize, {-inset, 0}, SmallText);
+    const float besideButtons = 2 * (ToolButtonSize.x + 2 * theme::Padding);
+    page->titleText = label(element(bar, "titleText", {0, 0.5f}, {1, 0.5f}, {-besideButtons, 100}),
+                            "選擇關卡", theme::FontHeading, theme::Text);
+
+    auto* name = label(element(root, "IslandNameText", {0, 1}, {1, 1},
+                               {-2 * (sideMargin() + theme::Padding), IslandNameHeight},
+                               {0, -topMargin() - ToolBarHeight - IslandNameHeight / 2}),
+                       "", theme::FontHeading, theme::MainColor1);
+    name->setWrap(false);
+    name->setAutoSize(true, SmallText);
+    page->IslandNameText = name;
+}
+
+/// A step's object and its element, which slides, over the area between the bars.
+Object* stepArea(Object* root, const std::string& name, engine::Handle<Object>& go,
+                 engine::Handle<Object>& trans) {
+    Object* step = element(root, name, {0, 0}, {1, 1}, {0, -stepsTop() - stepsBottom()},
+                           {0, (stepsBottom() - stepsTop()) / 2});
+    go = step;
+    Object* inner = fill(step, name + "Trans");
+    trans = inner;
+    return inner;
+}
+
+void buildStep1(Object* root, Page_GameMenu* page) {
+    Object* step = stepArea(root, "Step1GO", page->Step1GO, page->Step1Trans);
+    auto* group = step->addComponent<engine::ToggleGroup>();
+    for (int i = 0; i < MostLevels; ++i) {
+        const int col = i % LevelsPerRow;
+        const int line = i / LevelsPerRow;
+        const Vec2 at{static_cast<float>(col - 1) * (LevelCell.x + LevelSpacing.x),
+                      -LevelCell.y / 2 - LevelSpacing.y -
+                          static_cast<float>(line) * (LevelCell.y + LevelSpacing.y)};
+        page->levelButtonScripts.emplace_back(levelButton(step, i, at, group));
+    }
+    for (int i = 0; i < Islands; ++i) {
+        page->boss_sprites.push_back("boss_" + std::to_string(i));
+        page->boss_gray_sprites.push_back("boss_" + std::to_string(i) + "_gray");
+    }
+}
+
+Object* row(Object* step, const std::string& name, float y, float height) {
+    return element(step, name, {0, 1}, {1, 1}, {-2 * sideMargin(), height}, {0, y});
+}
+
+void heading(Object* step, const std::string& name, const std::string& text, float y) {
+    label(row(step, name, y, HeadingHeight), text, SmallText, theme::TextSecondary);
+}
+
+/// A hint pill that a hero or super power comes later on this island.
+Object* sign(Object* step, const std::string& name, const std::string& text, float y) {
+    Object* o = element(step, name, {0.5f, 1}, {0.5f, 1}, {SignWidth, SignHeight}, {0, y});
+    shape(o, SignColour, Shape::RoundedRectangle, SignHeight / 2);
+    label(fill(o, "Text"), text, SmallText, theme::TextOnColor);
+    o->setActive(false);
+    return o;
+}
+
+void buildHeroes(Object* step, Page_GameMenu* page) {
+    heading(step, "HeroHeading", "選擇英雄（2到3個）", HeroHeadingY);
+    Object* heroes = row(step, "Heroes", HeroRowY, HeroCell);
+    for (int i = 0; i < Heroes; ++i) {
+        heroToggle(heroes, page, i,
+                   {static_cast<float>(i - Heroes / 2) * (HeroCell + HeroSpacing), 0});
+    }
+    page->Sign_Hero3_GO = sign(step, "Sign_Hero3_GO", "通過第2關，解鎖新英雄", HeroSignY);
+    page->Sign_Hero4_GO = sign(step, "Sign_Hero4_GO", "通過第2關，解鎖新英雄", HeroSignY);
+    page->Sign_Hero5_GO = sign(step, "Sign_Hero5_GO", "通過第6關，解鎖新英雄", HeroSign2Y);
+    page->UnlockHero_Ani_GO = unlockAnimation(step);
+}
+
+void buildSuperPowers(Object* step, Page_GameMenu* page) {
+    heading(step, "SPHeading", "超能力", SPHeadingY);
+    Object* strip = row(step, "SuperPowers", SPRowY, SPView);
+    Object* view = element(strip, "View", {0.5f, 0.5f}, {0.5f, 0.5f}, {SPView, SPView});
+    view->addComponent<engine::RectMask>();
+    Object* pictures = element(view, "SPTrans", {0.5f, 0.5f}, {0.5f, 0.5f}, {SPView, SPView});
+    for (int i = 0; i < SuperPowers; ++i) {
+        picture(
+            element(pictures, "SP" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f},
+                    {SPPicture, SPPicture}, {Page_GameMenu::SPSpacing * static_cast<float>(i), 0}),
+            "sp_" + std::to_string(i));
+    }
+    page->SPTrans = pictures;
+    const auto arrow = [strip](const std::string& name, const std::string& text, float x) {
+        return flatButton(strip, name, text, BackColour, {0.5f, 0.5f}, {0.5f, 0.5f},
+                          {ArrowSize, ArrowSize}, {x, 0}, theme::FontTitle);
+    };
+    // Where an arrow leads nowhere, a dimmed one stands in its place.
+    const auto cover = [strip](const std::string& name, const std::string& text, float x) {
+        Object* o =
+            element(strip, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {ArrowSize, ArrowSize}, {x, 0});
+        shape(o, ArrowCover, Shape::RoundedRectangle);
+        label(fill(o, "Text"), text, theme::FontTitle, theme::TextSecondary);
+        return o;
+    };
+    page->PrevSP_Button_CoverGO = cover("PrevSP_Button_CoverGO", "<", -ArrowX);
+    page->NextSP_Button_CoverGO = cover("NextSP_Button_CoverGO", ">", ArrowX);
+    page->PrevSP_Button = arrow("PrevSP_Button", "<", -ArrowX);
+    page->NextSP_Button = arrow("NextSP_Button", ">", ArrowX);
+
+    page->Sign_Weapon3_GO = sign(step, "Sign_Weapon3_GO", "通過第1關，解鎖新武器", WeaponSignY);
+    page->Sign_Weapon4_GO = sign(step, "Sign_Weapon4_GO", "通過第5關，解鎖新武器", WeaponSignY);
+    page->Sign_Weapon5_GO = sign(step, "Sign_Weapon5_GO", "通過第7關，解鎖新武器", WeaponSignY);
+    Object* diamond =
+        element(step, "Sign_Diamond_GO", {0.5f, 1}, {0.5f, 1}, {80, 80}, {ArrowX, WeaponSignY});
+    picture(diamond, "diamond");
+    diamond->setActive(false);
+    page->Sign_Diamond_GO = diamond;
+
+    Object* upgrades = row(step, "Upgrades", UpgradeRowY, UpgradeButtonSize.y);
+    page->openPageButton_Upgrade =
+        flatButton(upgrades, "openPageButton_Upgrade", "升級英雄", UpgradeColour, {0.5f, 0.5f},
+                   {0.5f, 0.5f}, UpgradeButtonSize, {-UpgradeButtonX, 0}, SmallText);
+    page->openPageButton_Upgrade2 =
+        flatButton(upgrades, "openPageButton_Upgrade2", "升級武器", UpgradeColour, {0.5f, 0.5f},
+                   {0.5f, 0.5f}, UpgradeButtonSize, {UpgradeButtonX, 0}, SmallText);
+}
+
+void buildCard(Object* step, Page_GameMenu* page) {
+    heading(step, "CardHeading", "戰鬥卡片", CardHeadingY);
+    Object* area = row(step, "Card", CardRowY, CardRowHeight);
+    Object* cards = fill(area, "CardGO");
+    page->CardGO = cards;
+    Object* all = element(cards, "AllCards", {0.5f, 0.5f}, {0.5f, 0.5f}, {CardPicture, CardPicture},
+                          {CardX, 0});
+    page->AllCards = all;
+    for (int type = 0; type < CardTypes; ++type) {
+        Object* card = fill(all, "Card" + std::to_string(type));
+        picture(card, "card_type_" + std::to_string(type));
+        page->Cards.emplace_back(card);
+    }
+    for (int k = 0; k < 2; ++k) {
+        Object* puff =
+            element(cards, "Smoke" + std::to_string(k), {0.5f, 0.5f}, {0.5f, 0.5f},
+                    {CardPicture, CardPicture}, {CardX, 30.0f * static_cast<float>(k) - 15});
+        picture(puff, "fx_smoke");
+        puff->setLocalScale({0, 0, 1});
+        page->smokes.emplace_back(puff);
+    }
+    page->card_text =
+        label(element(cards, "card_text", {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 80}, {-20, 45}), "",
+              theme::FontHeading, theme::Text);
+    for (int i = 0; i < CardLevels; ++i) {
+        page->CardCircles.emplace_back(picture(
+            element(cards, "CardCircle" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f},
+                    {CircleSize, CircleSize}, {-20 + (static_cast<float>(i) - 1) * 70, -45}),
+            "star_gray"));
+    }
+    page->round_sprite = "star";
+    page->round_outline_sprite = "star_gray";
+    page->ChangeCardButton =
+        flatButton(cards, "ChangeCardButton", "換卡片", BackColour, {0.5f, 0.5f}, {0.5f, 0.5f},
+                   ChangeCardSize, {-CardX, 0}, SmallText);
+
+    Object* none = fill(area, "NoCardGO");
+    picture(element(none, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, {CardPicture, CardPicture},
+                    {CardX, 0}),
+            "card_none");
+    label(element(none, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 100}, {90, 0}), "還沒有任何卡片",
+          SmallText, theme::TextSecondary);
+    page->NoCardGO = none;
+}
+
+void buildStep2(Object* root, Page_GameMenu* page) {
+    Object* step = stepArea(root, "Step2GO", page->Step2GO, page->Step2Trans);
+    buildHeroes(step, page);
+    buildSuperPowers(step, page);
+    buildCard(step, page);
+}
+
+void buildBottomBar(Object* root, Page_GameMenu* page) {
+    const float bottom = stepsBottom();
+    Object* bar = element(root, "BottomBar", {0, 0}, {1, 0}, {0, bottom}, {0, bottom / 2});
+    shape(bar, theme::Surface);
+    Object* buttons = element(bar, "Row", {0, 1}, {1, 1}, {-2 * sideMargin(), BottomBarHeight},
+                              {0, -BottomBarHeight / 2});
+    const Vec2 right{1, 0.5f};
+    const Vec2 at{-MainButtonSize.x / 2 - theme::Padding, 0};
+    engine::Button* next = flatButton(buttons, "StartStep2Button", "下一步", BackColour, right,
+                                      right, MainButtonSize, at, theme::FontHeading);
+    page->StartStep2Button = next;
+    page->CG_StartStep2Button = group(&next->object());
+    engine::Button* start = flatButton(buttons, "openPageButton_GAME", "開始戰鬥", StartColour,
+                                       right, right, MainButtonSize, at, theme::FontHeading);
+    page->openPageButton_GAME = start;
+    page->CG_StartGameButton = group(&start->object(), 0);
+    const Vec2 left{0, 0.5f};
+    engine::Button* words = flatButton(
+        buttons, "openCoverButton_WordList", "單字表", BossColour, left, left, WordListButtonSize,
+        {WordListButtonSize.x / 2 + theme::Padding, 0}, theme::FontHeading);
+    page->openCoverButton_WordList = words;
+    page->openCoverButton_WordList_CG = group(&words->object(), 0);
+}
+
+std::unique_ptr<Object> buildGameMenu() {
+    auto root = Object::createDetached("PagePrefab_GameMenu");
+    engine::RectTransform::of(*root).stretchToParent();
+    shape(root.get(), theme::Background);
+    auto* page = root->addComponent<Page_GameMenu>();
+
+    buildToolBar(root.get(), page);
+    buildStep1(root.get(), page);
+    buildStep2(root.get(), page);
+    buildBottomBar(root.get(), page);
+
+    Object* white = fill(root.get(), "Image_Transition_White");
+    auto* whiteImage = shape(white, theme::White);
+    whiteImage->setAlpha(0);
+    whiteImage->raycastTarget = false;
+    page->Image_Transition_White = whiteImage;
+
+    wordListCover(root.get(), page);
+    page->Window_Bosses = bossesWindow(root.get());
+    heroNotice(root.get(), page);
+    page->Window_PassInfo_Script = pass_feedback::buildPassInfo(root.get());
+
+    Object* black = fill(root.get(), "blackCover_GO");
+    auto* blackImage = shape(black, theme::Black);
+    blackImage->setAlpha(0);
+    page->blackCover_Image = blackImage;
+    page->blackCover_GO = black;
+    black->setActive(false);
+    return root;
+}
+
+}  // namespace
+
+void register_PagePrefab_GameMenu() {
+    // The word list's rows.
+    register_ItemPrefab_Word();
+    engine::ResourceCatalog::registerBuilder("PagePrefab_GameMenu", buildGameMenu);
+}
