@@ -1,0 +1,75 @@
+// The battle menu drawn in the real window under a virtual X display, kept as PNGs in the test
+// output folder: step 1 with the first island's levels and its boss, step 2 with the heroes,
+// the super powers and a card, the word-list cover with the battle's words, and the notice
+// about the number of heroes. The learner has passed two courses and answered their words.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/Page_GameMenu.hpp"
+#include "data/GameManager.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "tests/e2e/GameMenuRoad.hpp"
+#include "tests/e2e/Screenshots.hpp"
+#include "tests/e2e/VirtualWindow.hpp"
+
+namespace {
+
+using namespace e2e_testing;
+
+struct WindowSize {
+    int width;
+    int height;
+    const char* suffix;
+};
+constexpr long kDrawFrames = 20;
+// The cover's black fade and its own fade-in are over by then.
+constexpr double kCoverSeconds = 1.2;
+
+class WindowGameMenu : public OnVirtualDisplay<::testing::TestWithParam<WindowSize>> {
+protected:
+    void shoot(const std::string& name) {
+        const WindowSize& window = GetParam();
+        Picture shot = drawAndKeep("menu_" + name + window.suffix, kDrawFrames);
+        ASSERT_TRUE(shot) << name;
+        EXPECT_EQ(shot->w, window.width) << name;
+        EXPECT_GT(shareOffBackdrop(*shot), 0.05) << name << " is drawn";
+    }
+};
+
+TEST_P(WindowGameMenu, DrawsBothStepsTheWordListAndTheHeroesNotice) {
+    const WindowSize& window = GetParam();
+    LessonDriver learner(window.width, window.height);
+    shapeWindow(window.width, window.height);
+    passTwoCourses(learner, true);
+    learner.openHub();
+    ASSERT_FALSE(HasFatalFailure());
+    GameManager::cardJSON = nlohmann::ordered_json::object({{"7", 1}});
+    Page_GameMenu* menu = openGameMenu(learner);
+    ASSERT_NE(menu, nullptr);
+    shoot("step1");
+
+    openStep2(learner, *menu);
+    shoot("step2");
+
+    learner.tap(menu->openCoverButton_WordList.get());
+    learner.app.advance(kCoverSeconds);
+    shoot("word_list");
+    learner.tap(menu->closeCoverButton_WordList.get());
+    learner.app.advance(kCoverSeconds);
+
+    learner.tap(menu->Toggles_SelectSoldier[1].get());
+    learner.app.advance(0.3);
+    learner.tap(menu->openPageButton_GAME.get());
+    learner.app.advance(0.3);
+    shoot("heroes_notice");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowGameMenu,
+                         ::testing::Values(WindowSize{424, 920, ""}, WindowSize{340, 970, "_tall"}),
+                         [](const auto& info) {
+                             return std::string(info.param.suffix[0] == 0 ? "Default" : "Tall");
+                         });
+
+}  // namespace
