@@ -58,7 +58,7 @@ constexpr float HeroLockSize = 70;
 
 constexpr float BossCell = 140;
 constexpr float BossSpacing = 16;
-constexpr float BossesCardHeight = 1150;
+constexpr float BossesCardHeight = 960;
 constexpr float ToolBarHeight = 150;
 constexpr Vec2 ToolButtonSize{180, 100};
 constexpr float BottomBarHeight = 200;
@@ -230,7 +230,7 @@ Object* bossesWindow(Object* parent) {
 
         const std::string island = i < islands.size() ? islands[i].name : "";
         Object* text = element(card, "BossDescription" + n, {0, 1}, {1, 1},
-                               {-4 * theme::Padding, 300}, {0, -680});
+                               {-4 * theme::Padding, 200}, {0, -560});
         auto* l = label(
             text, "「" + island + "」的魔王：" + kBosses[i].boss + "\n打敗牠，就能前往下一座島嶼！",
             SmallText, theme::Text);

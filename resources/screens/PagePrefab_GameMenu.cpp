@@ -72,9 +72,9 @@ constexpr float HeroSign2Y = -345;
 constexpr float SPHeadingY = -430;
 constexpr float SPRowY = -590;
 constexpr float WeaponSignY = -750;
-constexpr float UpgradeRowY = -860;
-constexpr float CardHeadingY = -970;
-constexpr float CardRowY = -1110;
+constexpr float UpgradeRowY = -870;
+constexpr float CardHeadingY = -1010;
+constexpr float CardRowY = -1160;
 constexpr float CardRowHeight = 220;
 
 // The smallest text of the menu: 14 px at the default window.

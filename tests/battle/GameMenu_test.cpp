@@ -10,13 +10,17 @@
 #include "battle/LevelButtonScript.hpp"
 #include "battle/Page_GameMenu.hpp"
 #include "battle/TheGameData.hpp"
+#include "battle/Unlock_Hero_Script.hpp"
+#include "battle/Window_Bosses.hpp"
 #include "data/Data_Level.hpp"
 #include "data/GameManager.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "learning/Window_PassInfo.hpp"
+#include "screens/LoopListView.hpp"
 #include "screens/Page_Index.hpp"
 #include "screens/SwitchController.hpp"
 #include "screens/UIController.hpp"
@@ -32,6 +36,11 @@ using battle_testing::shown;
 constexpr double kStepSeconds = 0.5;
 // The unlock animation comes 0.3 s after step 2 opens.
 constexpr double kUnlockAnimationSeconds = 0.35;
+// After the animation shows: the hand comes at 1.6 s, and it all hides at 3.2 s.
+constexpr double kHandSeconds = 1.7;
+constexpr double kAnimationEndSeconds = 1.6;
+// The cover's black fade and its own fade-in are over by then.
+constexpr double kCoverSeconds = 1.2;
 // The page manager's fade and the stand-in page's load.
 constexpr double kPageChangeSeconds = 2;
 
@@ -152,6 +161,15 @@ TEST(GameMenuUnlocks, TheSecondIslandsDoubleUnlockSavesBothAndAnimatesTheLast) {
     EXPECT_EQ(page->UnlockHero_Ani_GO->position(),
               page->Toggles_SelectSoldier[4]->object().position());
     EXPECT_EQ(Page_GameMenu::unlock_hero_index, -1);
+
+    // The padlock shines for a while, then the hand points at the hero and all of it goes.
+    auto* ani = page->UnlockHero_Ani_GO->getComponent<Unlock_Hero_Script>();
+    ASSERT_NE(ani, nullptr);
+    EXPECT_FALSE(shown(ani->handGO));
+    screen.f.app.advance(kHandSeconds);
+    EXPECT_TRUE(shown(ani->handGO));
+    screen.f.app.advance(kAnimationEndSeconds);
+    EXPECT_FALSE(shown(page->UnlockHero_Ani_GO));
 }
 
 TEST(GameMenuUnlocks, WinningTheBossOpensTheNextIslandOnLevelOneWithItsInformation) {
@@ -316,6 +334,44 @@ TEST(GameMenuCards, WithNoCardTheAreaShowsTheNoCardLook) {
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(on(page->CardGO));
     EXPECT_TRUE(on(page->NoCardGO));
+}
+
+TEST(GameMenuWordList, TheCoverListsTheBattlesWordsAndClosingItStopsTheAutoPlay) {
+    GameMenuScreen screen;
+    screen.learnWords(6);
+    Page_GameMenu* page = screen.open(0, "gamemenu");
+    ASSERT_NE(page, nullptr);
+    screen.f.app.advance(kStepSeconds);
+    page->openCoverButton_WordList->click();
+    screen.f.app.advance(kCoverSeconds);
+    EXPECT_TRUE(shown(page->Cover_GameWordList));
+    EXPECT_FALSE(shown(page->blackCover_GO));
+    EXPECT_EQ(page->loopListView->count(), 6);
+
+    page->autoPlay_toggle->setIsOn(true);
+    EXPECT_FALSE(page->loopListView->scroll->vertical);
+    page->closeCoverButton_WordList->click();
+    EXPECT_FALSE(page->autoPlay_toggle->isOn());
+    EXPECT_TRUE(page->loopListView->scroll->vertical);
+    screen.f.app.advance(kCoverSeconds);
+    EXPECT_FALSE(shown(page->Cover_GameWordList));
+    EXPECT_FALSE(shown(page->blackCover_GO));
+}
+
+TEST(GameMenuBosses, BeatenBossesShowInColourTheOthersInGreyAndTheIslandsOwnIsDescribed) {
+    GameMenuScreen screen;
+    GameManager::openedIslandIndex = 2;
+    Page_GameMenu* page = screen.open(1);
+    ASSERT_NE(page, nullptr);
+    page->Button_OpenBosses->click();
+    screen.f.app.step(2);
+    auto* bosses = page->Window_Bosses->getComponent<Window_Bosses>();
+    ASSERT_NE(bosses, nullptr);
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(shown(bosses->BossColor[i]), i < 2) << i;
+        EXPECT_EQ(shown(bosses->BossGrey[i]), i >= 2) << i;
+        EXPECT_EQ(shown(bosses->BossDescriptions[i]), i == 1) << i;
+    }
 }
 
 TEST(GameMenuPages, TheUpgradeButtonsOpenTheUpgradePageTheSecondOnItsThirdTab) {

@@ -1,7 +1,8 @@
 // The battle menu drawn in the real window under a virtual X display, kept as PNGs in the test
 // output folder: step 1 with the first island's levels and its boss, step 2 with the heroes,
 // the super powers and a card, the word-list cover with the battle's words, and the notice
-// about the number of heroes. The learner has passed two courses and answered their words.
+// about the number of heroes, and the bosses window. The learner has passed two courses and
+// answered their words.
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ protected:
     }
 };
 
-TEST_P(WindowGameMenu, DrawsBothStepsTheWordListAndTheHeroesNotice) {
+TEST_P(WindowGameMenu, DrawsBothStepsTheWordListTheHeroesNoticeAndTheBosses) {
     const WindowSize& window = GetParam();
     LessonDriver learner(window.width, window.height);
     shapeWindow(window.width, window.height);
@@ -64,6 +65,12 @@ TEST_P(WindowGameMenu, DrawsBothStepsTheWordListAndTheHeroesNotice) {
     learner.tap(menu->openPageButton_GAME.get());
     learner.app.advance(0.3);
     shoot("heroes_notice");
+    learner.tap(menu->Window_SelectSoldierInfoGO->findChild("Card")->findChild("CloseButton"));
+    learner.app.advance(0.3);
+
+    learner.tap(menu->Button_OpenBosses.get());
+    learner.app.advance(0.3);
+    shoot("bosses");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowGameMenu,
