@@ -1,12 +1,13 @@
 // The road to a battle from the hub, played headless by a learner who has passed two courses:
 // the battle view of the hub, the first island's menu on its first level, step 2 with the
-// learner's starting heroes, and the start button, which opens the battle when the learner has
-// met words and otherwise says why it cannot.
+// learner's starting heroes, and the start button, which opens the battle page when the learner
+// has met words and otherwise says why it cannot.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "battle/Page_GAME.hpp"
 #include "battle/Page_GameMenu.hpp"
 #include "battle/TheGameData.hpp"
 #include "data/DataBaseScript.hpp"
@@ -35,14 +36,14 @@ TEST(GameMenuFromHub, TheBattleViewLeadsToTheMenuWhoseStartButtonOpensTheBattleO
         openStep2(learner, *menu);
         EXPECT_EQ(menu->titleText->text(), "英雄/武器");
         EXPECT_EQ(TheGameData::me->QuestionAnswerList.empty(), !metWords);
-        learner.app.clearLog();
+        const engine::Handle<Page_GameMenu> stillOpen(menu);
         learner.tap(menu->openPageButton_GAME.get());
         learner.app.advance(2);
-        // The battle page is not among the screens yet: the page manager says so when asked.
-        EXPECT_EQ(learner.app.loggedError("screen not built yet: PagePrefab_GAME"), metWords)
-            << metWords;
-        EXPECT_EQ(menu->Window_SelectSoldierInfoGO->activeInHierarchy(), !metWords);
+        // With words the battle page takes the menu's place; without, the menu says why not.
+        EXPECT_EQ(first<Page_GAME>() != nullptr, metWords) << metWords;
+        ASSERT_EQ(stillOpen.get() != nullptr, !metWords) << metWords;
         if (!metWords) {
+            EXPECT_TRUE(menu->Window_SelectSoldierInfoGO->activeInHierarchy());
             EXPECT_EQ(menu->Text_SoldierInfo->text(), Page_GameMenu::NoWordsNotice);
         }
     }
