@@ -32,14 +32,18 @@ struct MenuLook {
     std::function<void(Page_GameMenu&)> show;
 };
 
+/// The learner has answered the first words of the content, so that the battle has words.
 void learnWords() {
+    const SqlParams limit{SqlValue(kWords)};
     const auto ids = data_testing::column(DataBaseScript::me->ContentdbPath,
-                                          "SELECT id FROM EnglishContent LIMIT ?", {kWords});
+                                          "SELECT id FROM EnglishContent LIMIT ?", limit);
     for (const auto& id : ids) {
+        SqlParams word;
+        word.emplace_back(std::stoi(id));
         data_testing::exec(DataBaseScript::me->UserdbPath,
                            "INSERT OR REPLACE INTO LearningRecord VALUES (?, 0, 1, 0, "
                            "'2020-01-01 00:00:00')",
-                           {std::stoi(id)});
+                           word);
     }
 }
 
