@@ -460,17 +460,17 @@ void Page_GameMenu::ChangeCard() {
     for (const auto& puff : smokes) {
         engine::Object* o = puff.get();
         Tweens::kill(o);
-        o->setLocalScale({0.2f, 0.2f, 1});
-        Tweens::scaleTo(o, {0.7f, 0.7f, 1}, 0.17)
-            ->setDelay(0.02)
+        o->setLocalScale({SmokeStartScale, SmokeStartScale, 1});
+        Tweens::scaleTo(o, {SmokeScale, SmokeScale, 1}, SmokeGrowSeconds)
+            ->setDelay(SmokeGrowDelay)
             .setEase(engine::Ease::OutBack)
             .onComplete(this, [o] {
-                Tweens::scaleTo(o, {0, 0, 1}, 0.1)->setDelay(0.2);
+                Tweens::scaleTo(o, {0, 0, 1}, SmokeShrinkSeconds)->setDelay(SmokeShrinkDelay);
             });
-        PressFeedback::MoveLocalXAtOnce(o, 3);
-        Tweens::moveLocalX(o, 80, 0.2)->setDelay(0.01).onComplete(this, [o] {
-            Tweens::moveLocalX(o, 100, 0.1);
-        });
+        PressFeedback::MoveLocalXAtOnce(o, SmokeStartX);
+        Tweens::moveLocalX(o, SmokeMidX, SmokeMoveSeconds)
+            ->setDelay(SmokeMoveDelay)
+            .onComplete(this, [o] { Tweens::moveLocalX(o, SmokeEndX, SmokeLastMoveSeconds); });
     }
 }
 

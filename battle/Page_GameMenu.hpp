@@ -50,6 +50,19 @@ public:
     static constexpr float BlackOutSeconds = 0.3f;
     static constexpr float ListSetUpDelay = 0.5f;
     static constexpr float MusicFadeSeconds = 1;
+    // The smoke puffs of a card change: they swell, drift right and vanish.
+    static constexpr float SmokeStartScale = 0.2f;
+    static constexpr float SmokeScale = 0.7f;
+    static constexpr float SmokeGrowDelay = 0.02f;
+    static constexpr float SmokeGrowSeconds = 0.17f;
+    static constexpr float SmokeShrinkDelay = 0.2f;
+    static constexpr float SmokeShrinkSeconds = 0.1f;
+    static constexpr float SmokeStartX = 3;
+    static constexpr float SmokeMidX = 80;
+    static constexpr float SmokeEndX = 100;
+    static constexpr float SmokeMoveDelay = 0.01f;
+    static constexpr float SmokeMoveSeconds = 0.2f;
+    static constexpr float SmokeLastMoveSeconds = 0.1f;
 
     /// The open menu page, set when it starts.
     static inline engine::Handle<Page_GameMenu> me;

@@ -238,10 +238,11 @@ void buildCard(Object* step, Page_GameMenu* page) {
         picture(card, "card_type_" + std::to_string(type));
         page->Cards.emplace_back(card);
     }
+    // The puffs drift from the card picture to the right when the card changes.
+    Object* puffs = element(cards, "Smokes", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {CardX, 0});
     for (int k = 0; k < 2; ++k) {
-        Object* puff =
-            element(cards, "Smoke" + std::to_string(k), {0.5f, 0.5f}, {0.5f, 0.5f},
-                    {CardPicture, CardPicture}, {CardX, 30.0f * static_cast<float>(k) - 15});
+        Object* puff = element(puffs, "Smoke" + std::to_string(k), {0.5f, 0.5f}, {0.5f, 0.5f},
+                               {CardPicture, CardPicture}, {0, 30.0f * static_cast<float>(k) - 15});
         picture(puff, "fx_smoke");
         puff->setLocalScale({0, 0, 1});
         page->smokes.emplace_back(puff);

@@ -1,8 +1,8 @@
 // The battle menu drawn in the real window under a virtual X display, kept as PNGs in the test
-// output folder: step 1 with the first island's levels and its boss, step 2 with the heroes,
-// the super powers and a card, the word-list cover with the battle's words, and the notice
-// about the number of heroes, and the bosses window. The learner has passed two courses and
-// answered their words.
+// output folder: step 1 with the first island's levels and its boss, step 2 with the heroes, the
+// super powers and the card area (no card chosen, then the learner's one card), the word-list
+// cover with the battle's words, the notice about the number of heroes and the bosses window.
+// The learner has passed two courses and answered words.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@ struct WindowSize {
 constexpr long kDrawFrames = 20;
 // The cover's black fade and its own fade-in are over by then.
 constexpr double kCoverSeconds = 1.2;
+constexpr double kSmokeSeconds = 0.6;
 
 class WindowGameMenu : public OnVirtualDisplay<::testing::TestWithParam<WindowSize>> {
 protected:
@@ -53,6 +54,10 @@ TEST_P(WindowGameMenu, DrawsBothStepsTheWordListTheHeroesNoticeAndTheBosses) {
 
     openStep2(learner, *menu);
     shoot("step2");
+    // The learner's one card chosen, once its smoke has gone.
+    learner.tap(menu->ChangeCardButton.get());
+    learner.app.advance(kSmokeSeconds);
+    shoot("step2_card");
 
     learner.tap(menu->openCoverButton_WordList.get());
     learner.app.advance(kCoverSeconds);
