@@ -5,6 +5,7 @@
 #include "battle/TheGameData.hpp"
 #include "battle/createSoldierButtonScript.hpp"
 #include "data/DBManager.hpp"
+#include "data/DataBaseScript.hpp"
 #include "data/Data_Level.hpp"
 #include "data/GameManager.hpp"
 #include "engine/ResourceCatalog.hpp"
@@ -26,7 +27,6 @@ WordRef makeWord(int id) {
         id, std::array<std::string, Data_EnglishContent::ColumnCount - 1>{
                 word, "", "n.", "義" + std::to_string(id), "", "", "", "", "錯甲,錯乙,錯丙",
                 "錯甲,錯乙,錯丙", "clip_" + word});
-    w->is_Inserted_flag = true;
     return w;
 }
 
@@ -67,7 +67,9 @@ Battle::Battle(const BattleSetup& s) : setup(s) {
          {std::pair{"towersp1_level", s.towersp1}, std::pair{"towersp2_level", s.towersp2}}) {
         DBManager::IncreasePlayerData(key, level - DBManager::GetPlayerData(key));
     }
-    Page_Index::selectedIslandLevel = Data_Level(s.island, "島" + std::to_string(s.island), 10);
+    Page_Index::selectedIslandLevel =
+        Data_Level(s.island, "島" + std::to_string(s.island), IslandLevels);
+    DataBaseScript::me->SelectLevelRecord(s.island, IslandLevels, false);
     Data_Level::selected_course = s.level;
 }
 

@@ -13,6 +13,8 @@
 
 namespace battle_testing {
 
+constexpr int IslandLevels = 10;
+
 struct BattleSetup {
     int island = 1;
     int level = 2;
