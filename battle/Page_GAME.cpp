@@ -8,10 +8,29 @@
 #include "screens/Page_Index.hpp"
 #include "screens/UIController.hpp"
 
-void Page_GAME::start() {
-    if (UIController::me && UIController::me->WORLD) {
-        UIController::me->WORLD->setActive(true);
+namespace {
+
+// The main screen's backdrop under every page: opaque, it would hide the battle world.
+constexpr const char* PageBackdrop = "PageBackground";
+
+void showWorld(bool shown) {
+    if (!UIController::me) {
+        return;
     }
+    auto& ui = *UIController::me;
+    if (ui.WORLD) {
+        ui.WORLD->setActive(shown);
+    }
+    if (engine::Object* backdrop =
+            ui.PAGE_TRANS ? ui.PAGE_TRANS->findChild(PageBackdrop) : nullptr) {
+        backdrop->setActive(!shown);
+    }
+}
+
+}  // namespace
+
+void Page_GAME::start() {
+    showWorld(true);
     const int island = Page_Index::selectedIslandLevel ? Page_Index::selectedIslandLevel->id : 0;
     GameManager::SaveRecorod(
         "Play Game:" + std::to_string(island) + "|" + std::to_string(Data_Level::selected_course),
@@ -20,9 +39,7 @@ void Page_GAME::start() {
 }
 
 void Page_GAME::onDisable() {
-    if (UIController::me && UIController::me->WORLD) {
-        UIController::me->WORLD->setActive(false);
-    }
+    showWorld(false);
 }
 
 void Page_GAME::SetInputOnLockedArea() {

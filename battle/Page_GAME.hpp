@@ -1,6 +1,7 @@
 #pragma once
-// The battle page's shell: it shows the battle world while the page is up, logs the battle's
-// start and leaves the page to go back to as "GAME". The battle itself is TheGame's.
+// The battle page's shell: it shows the battle world (in place of the backdrop under the pages)
+// while the page is up, logs the battle's start and leaves the page to go back to as "GAME". The
+// battle itself is TheGame's.
 
 #include <vector>
 

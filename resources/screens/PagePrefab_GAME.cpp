@@ -49,6 +49,7 @@ constexpr float QuestionHeight = 140;
 constexpr float AnswerInset = 60;
 constexpr float AnswerHeight = 200;
 constexpr float AnswerShadowDrop = 10;
+constexpr float AnswerSlotGap = 10;
 constexpr float QuestionText = 72;
 constexpr float AnswerText = 48;
 
@@ -68,7 +69,7 @@ constexpr float WindowInset = 60;
 constexpr Vec2 WindowButtonSize{300, 120};
 constexpr float ToggleHeight = 100;
 
-constexpr engine::Color Panel = theme::rgb(255, 255, 255, 0.96f);
+constexpr engine::Color Panel = theme::Surface;
 constexpr engine::Color PanelDark = theme::rgb(33, 44, 52);
 constexpr engine::Color ClockPill = theme::rgb(14, 20, 24);
 constexpr engine::Color HeroReady = theme::MainColor1;
@@ -95,7 +96,6 @@ engine::Label* text(Object* parent, const std::string& name, Vec2 min, Vec2 max,
 engine::Button* answerButton(Object* parent, const std::string& name, engine::Label** face,
                              engine::Handle<Button1Script>& look) {
     Object* o = element(parent, name, {0, 1}, {1, 1}, {-2 * AnswerInset, AnswerHeight});
-    engine::RectTransform::of(*o).setPivot({0.5f, 1});
     auto* feedback = o->addComponent<Button1Script>();
     const auto layer = [o](const std::string& part, engine::Color colour) {
         return shape(fill(o, part), colour, Shape::RoundedRectangle);
@@ -259,9 +259,8 @@ void buildCover(Object* answers, TheGame& game) {
 
 void buildQuiz(Object* root, TheGame& game) {
     const float bottom = panelsBottom() + LowerPanelHeight;
-    Object* panel = element(root, "QuizPanel", {0, 0}, {1, 0},
-                            {0, AnswersHeight + QuestionHeight + LowerPanelHeight + bottom},
-                            {0, (AnswersHeight + QuestionHeight + LowerPanelHeight + bottom) / 2});
+    const float height = bottom + AnswersHeight + QuestionHeight;
+    Object* panel = element(root, "QuizPanel", {0, 0}, {1, 0}, {0, height}, {0, height / 2});
     shape(panel, theme::Background);
 
     Object* question = element(root, "Question", {0, 0}, {1, 0},
@@ -273,12 +272,16 @@ void buildQuiz(Object* root, TheGame& game) {
 
     Object* answers = element(root, "Answers", {0, 0}, {1, 0}, {-2 * sideMargin(), AnswersHeight},
                               {0, bottom + AnswersHeight / 2});
+    // The slots are the buttons' centres, from a line half a button below the area's top.
+    Object* slotLine = element(answers, "AnswerSlots", {0, 1}, {1, 1}, {0, 0},
+                               {0, -AnswerHeight / 2 - AnswerSlotGap});
     engine::Label* face = nullptr;
-    game.CorrectButton = answerButton(answers, "CorrectButton", &face, game.CorrectButton_B1Script);
+    game.CorrectButton =
+        answerButton(slotLine, "CorrectButton", &face, game.CorrectButton_B1Script);
     game.Text_Correct = face;
-    game.WrongButton1 = answerButton(answers, "WrongButton1", &face, game.WrongButton1_B1Script);
+    game.WrongButton1 = answerButton(slotLine, "WrongButton1", &face, game.WrongButton1_B1Script);
     game.Text_Wrong1 = face;
-    game.WrongButton2 = answerButton(answers, "WrongButton2", &face, game.WrongButton2_B1Script);
+    game.WrongButton2 = answerButton(slotLine, "WrongButton2", &face, game.WrongButton2_B1Script);
     game.Text_Wrong2 = face;
     const std::array<engine::Button*, 3> buttons{game.CorrectButton.get(), game.WrongButton1.get(),
                                                  game.WrongButton2.get()};
