@@ -1,0 +1,92 @@
+// The battle page drawn in the real window at the default size under a virtual X display, kept as
+// PNGs in the test output folder: a battle on the first level with heroes and monsters in
+// contact, the win window, and, in a second battle, the wrong-answer lock and the lost window. The
+// battles are played headless through the page's own buttons; the window then draws a few frames of
+// each.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "battle/SoldierScript.hpp"
+#include "battle/TheGame.hpp"
+#include "screens/UIController.hpp"
+#include "tests/e2e/BattleDriver.hpp"
+#include "tests/e2e/Screenshots.hpp"
+#include "tests/e2e/VirtualWindow.hpp"
+
+namespace {
+
+using namespace e2e_testing;
+
+constexpr int kWidth = 424;
+constexpr int kHeight = 920;
+constexpr long kDrawFrames = 20;
+constexpr double kBattleLimit = 400;
+constexpr float kContact = 2.5f;
+
+class WindowBattle : public OnVirtualDisplay<::testing::Test> {
+protected:
+    void shoot(const std::string& name) {
+        Picture shot = drawAndKeep("battle_" + name, kDrawFrames);
+        ASSERT_TRUE(shot) << "no screenshot of " << name;
+        EXPECT_EQ(shot->w, kWidth) << name;
+        EXPECT_GT(shareOffBackdrop(*shot), 0.05) << name << " is drawn";
+    }
+};
+
+float contactX = 0;
+
+/// A hero and a monster stand within reach of each other; contactX is where.
+bool inContact() {
+    for (const auto& hero : TheGame::GO_List_me) {
+        for (const auto& enemy : TheGame::GO_List_enemy) {
+            if (!hero || !enemy || hero->isTower || enemy->isTower) {
+                continue;
+            }
+            const float a = hero->object().position().x;
+            const float b = enemy->object().position().x;
+            if (std::abs(a - b) < kContact) {
+                contactX = (a + b) / 2;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(WindowBattle, DrawsABattleInContactTheWinAndTheLoss) {
+    {
+        BattleDriver driver(kWidth, kHeight);
+        shapeWindow(kWidth, kHeight);
+        ASSERT_NE(driver.openBattle(0, 1), nullptr);
+        for (double t = 0; t < kBattleLimit && !inContact(); t += 0.25) {
+            driver.playWell(0.25);
+        }
+        ASSERT_TRUE(inContact());
+        // The learner drags the view to where they meet.
+        auto* camera = UIController::me->cameraTrans.get();
+        const auto at = camera->localPosition();
+        camera->setLocalPosition({contactX, at.y, at.z});
+        shoot("contact");
+        ASSERT_TRUE(driver.playWell(kBattleLimit));
+        ASSERT_EQ(TheGame::GameStatus, TheGame::GameWon);
+        driver.learner.app.advance(5);
+        shoot("win");
+    }
+    {
+        BattleDriver driver(kWidth, kHeight);
+        shapeWindow(kWidth, kHeight);
+        ASSERT_NE(driver.openBattle(0, 1), nullptr);
+        driver.playBadly(0.5);
+        ASSERT_TRUE(driver.game().blockWrongGO->activeInHierarchy());
+        shoot("wrong");
+        ASSERT_TRUE(driver.playBadly(kBattleLimit));
+        ASSERT_EQ(TheGame::GameStatus, TheGame::GameLost);
+        driver.learner.app.advance(3);
+        shoot("loss");
+    }
+}
+
+}  // namespace
