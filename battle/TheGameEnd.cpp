@@ -154,8 +154,7 @@ void TheGame::EndBattle() {
         Tweens::pause(timer);
         Tweens::kill(timer);
     }
-    // Nothing is paused any more: the end freezes everything for good.
-    pausedAnimations_.clear();
+    // The end freezes everything for good: nothing is kept for a resume.
     stopAnimations();
     pausedAnimations_.clear();
     canKillCameraMotion = false;

@@ -31,9 +31,11 @@ int gold() {
     return DBManager::GetFunds(Constants::IGC_gold);
 }
 
-bool played(const std::string& clip) {
+/// Whether the clip was played after the first `from` sounds of the run.
+bool played(const std::string& clip, size_t from) {
     const auto& sounds = engine::AudioService::played();
-    return std::any_of(sounds.begin(), sounds.end(),
+    return std::any_of(sounds.begin() + static_cast<std::ptrdiff_t>(std::min(from, sounds.size())),
+                       sounds.end(),
                        [&](const auto& s) { return s.clip.find(clip) != std::string::npos; });
 }
 
@@ -79,11 +81,12 @@ TEST(TheGameEnd, AWinCreditsTheMissionsRecordsTheTimeAndGrantsTheGoldAfterADelay
     }
 }
 
-TEST(TheGameEnd, TheWinWindowCountsDownBeforeItsCloseButton) {
+TEST(TheGameEnd, TheWinPlaysItsSoundsAndCountsDownBeforeItsCloseButton) {
     Battle battle;
     TheGame* game = battle.open();
     ASSERT_NE(game, nullptr);
     battle.playIntro();
+    const size_t soundsBefore = engine::AudioService::played().size();
     win(battle);
     auto* close = &game->Button_CloseGame_GameWinWindow->object();
     struct Step {
@@ -100,6 +103,8 @@ TEST(TheGameEnd, TheWinWindowCountsDownBeforeItsCloseButton) {
         EXPECT_EQ(close->activeSelf(), s.closeShown) << "at " << s.at;
     }
     EXPECT_FLOAT_EQ(game->Button_CloseGame_GameWinWindow_CG->alpha, 0) << "fades in from 4.4 s";
+    EXPECT_TRUE(played("victory03", soundsBefore));
+    EXPECT_TRUE(played("applause01", soundsBefore));
     battle.advance(1.4);
     EXPECT_FLOAT_EQ(game->Button_CloseGame_GameWinWindow_CG->alpha, 1);
     close->getComponent<engine::Button>()->click();
@@ -113,6 +118,7 @@ TEST(TheGameEnd, TheGoldArrivesEvenWhenThePrizeReelHasReplacedThePage) {
     battle.playIntro();
     game->tmp_totalCorrect = 10;
     const int goldBefore = gold();
+    const size_t soundsBefore = engine::AudioService::played().size();
     win(battle);
     ASSERT_TRUE(game->Button_Lottery->object().activeInHierarchy());
     game->Button_Lottery->click();
@@ -125,9 +131,9 @@ TEST(TheGameEnd, TheGoldArrivesEvenWhenThePrizeReelHasReplacedThePage) {
     battle.advance(3);
     EXPECT_TRUE(battle.pageShown("PagePrefab_Lottery"));
     EXPECT_EQ(gold(), goldBefore + 45);
-    EXPECT_FALSE(played("victory03"));
-    EXPECT_FALSE(played("victory01"));
-    EXPECT_FALSE(played("applause01"));
+    EXPECT_FALSE(played("victory03", soundsBefore));
+    EXPECT_FALSE(played("victory01", soundsBefore));
+    EXPECT_FALSE(played("applause01", soundsBefore));
 }
 
 TEST(TheGameEnd, ALossShowsTheLostWindowAndGrantsNothing) {
