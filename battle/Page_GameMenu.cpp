@@ -272,6 +272,19 @@ void Page_GameMenu::StartStep2() {
     UiTweens::fade(openCoverButton_WordList_CG.get(), 1, StepSeconds)->setDelay(StartButtonDelay);
     titleText->setText("英雄/武器");
 
+    // One page start can unlock two heroes; the animation shows the last, and the other must
+    // not stay behind its lock until the next visit.
+    if (TheGameData::me) {
+        const auto& unlocked = TheGameData::me->Array_UnlockedSoldier;
+        for (size_t i = 0;
+             i < unlocked.size() && i < Toggles_SelectSoldier.size() && i < LockSoldier_GO.size();
+             ++i) {
+            if (unlocked[i]) {
+                Toggles_SelectSoldier[i]->object().setActive(true);
+                LockSoldier_GO[i]->setActive(false);
+            }
+        }
+    }
     if (unlock_hero_index >= 0) {
         const auto hero = static_cast<size_t>(unlock_hero_index);
         unlock_hero_index = -1;

@@ -157,6 +157,9 @@ TEST(GameMenuUnlocks, TheSecondIslandsDoubleUnlockSavesBothAndAnimatesTheLast) {
     page->StartStep2Button->click();
     screen.f.app.advance(kUnlockAnimationSeconds);
     EXPECT_TRUE(shown(&page->Toggles_SelectSoldier[4]->object()));
+    // The first of the two is there to choose as well, without its lock.
+    EXPECT_TRUE(shown(&page->Toggles_SelectSoldier[3]->object()));
+    EXPECT_FALSE(shown(page->LockSoldier_GO[3]));
     ASSERT_TRUE(shown(page->UnlockHero_Ani_GO));
     EXPECT_EQ(page->UnlockHero_Ani_GO->position(),
               page->Toggles_SelectSoldier[4]->object().position());
