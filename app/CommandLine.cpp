@@ -22,6 +22,8 @@ std::optional<Options> CommandLine::parse(int argc, char** argv) {
             options.showHelp = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--to-hub") {
+            options.toHub = true;
         } else if (arg == "--frames") {
             std::string text;
             if (!value(text)) {
@@ -66,6 +68,9 @@ void CommandLine::printHelp() {
         "Options:\n"
         "  --headless             run the game without a window (for tests and tools)\n"
         "  --frames N             stop after N frames (default: run until closed)\n"
+        "  --to-hub               tap start as soon as the title page takes it and exit once\n"
+        "                         the hub has started; fails when it never starts (to time a\n"
+        "                         launch)\n"
         "  --data-dir DIR         keep the learner's files in DIR\n"
         "                         (default: $XDG_DATA_HOME/quillmere)\n"
         "  --package-dir DIR      read the files that ship with the game from DIR\n"

@@ -10,6 +10,7 @@ struct Options {
     bool showHelp = false;
     bool headless = false;
     long frames = -1;  // run until closed
+    bool toHub = false;
     std::string dataDir;
     std::string packageDir;
     std::string eventServer;

@@ -1,5 +1,8 @@
 #include "app/GameApp.hpp"
 
+#include <cstdio>
+
+#include "app/LaunchToHub.hpp"
 #include "data/ServerSettings.hpp"
 #include "engine/HeadlessLoop.hpp"
 #include "engine/Platform.hpp"
@@ -19,11 +22,20 @@ int GameApp::run(const Options& options) {
     ServerSettings::SetCommandLine(options.eventServer, options.sheetEndpoint);
     registerAllScreens();
     loadTitleScreen();
+    LaunchToHub* launch =
+        options.toHub ? &engine::World::instance().service<LaunchToHub>() : nullptr;
+    int code = 0;
     if (options.headless) {
-        return engine::HeadlessLoop::run(options.frames);
+        code = engine::HeadlessLoop::run(options.frames);
+    } else {
+        engine::AudioService::setHeadless(false);
+        code = engine::WindowLoop::run(options.frames);
     }
-    engine::AudioService::setHeadless(false);
-    return engine::WindowLoop::run(options.frames);
+    if (code == 0 && launch != nullptr && !launch->hubStarted()) {
+        std::fputs("quillmere: the hub never started\n", stderr);
+        return 1;
+    }
+    return code;
 }
 
 }  // namespace quillmere

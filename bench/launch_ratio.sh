@@ -1,59 +1,61 @@
 #!/bin/sh
 # Launch cost of the game against the floor of any launch: `quillmere --help`, which only loads
-# the program's shared libraries. The game runs headless for the 70 frames that bench_startup
-# counts from the start to the hub, once on a kept data folder (a later launch) and once on a
-# fresh one (a first launch); each median is printed with its multiple of the floor's median.
-# Uses hyperfine when installed, else a loop timed with date. Run by hand from the repository:
-# bench/launch_ratio.sh [build folder] [runs]
+# the program's shared libraries. A launch is the whole process of `quillmere --headless --to-hub`:
+# from its start, through the title page and a tap on the start button as soon as the title takes
+# it, until the hub page has started. Timed on a kept data folder (a later launch) and on a fresh
+# one (a first launch).
+#
+# The machine may be busy with other work, so the three commands take turns, round after round.
+# Each prints its median wall time with the spread of its middle half (first to third quartile),
+# and each launch its ratio: the median over the rounds of its time over the floor's in the same
+# round, which a load that comes and goes moves less. Run by hand from the repository:
+# bench/launch_ratio.sh [build folder] [rounds]
 set -eu
 build=${1:-build}
-runs=${2:-40}
-frames=70
+rounds=${2:-60}
 game=$build/quillmere
 [ -x "$game" ] || { echo "missing $game (build it first)" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-later="$game --headless --frames $frames --data-dir $work/later"
-first="$game --headless --frames $frames --data-dir $work/first"
-# The later launches find what a whole first one left.
-$later >/dev/null 2>&1
 
-# Median wall time in milliseconds of $runs runs of the command $2, each after the command $1.
-median_ms() {
-    prepare=$1
-    shift
-    i=0
-    while [ $i -lt "$runs" ]; do
-        $prepare
-        start=$(date +%s%N)
-        "$@" >/dev/null 2>&1
-        end=$(date +%s%N)
-        echo $(( (end - start) / 1000 ))
-        i=$((i + 1))
-    done | sort -n | awk '{ t[NR] = $1 } END { m = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2; printf "%.1f\n", m / 1000 }'
+python3 - "$game" "$work" "$rounds" <<'PY'
+import shutil, statistics, subprocess, sys, time
+
+game, work, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
+# Far more frames than the way to the hub takes: a run that never gets there fails.
+launch = [game, "--headless", "--to-hub", "--frames", "6000", "--data-dir"]
+commands = {
+    "--help": [game, "--help"],
+    "later launch": launch + [work + "/later"],
+    "first launch": launch + [work + "/first"],
 }
 
-if command -v hyperfine >/dev/null; then
-    # One preparation for each command, in their order: only the first launch needs one.
-    hyperfine -N --warmup 5 --runs "$runs" --export-json "$work/times.json" \
-        --prepare true --prepare true --prepare "rm -rf $work/first" \
-        "$game --help" "$later" "$first" >/dev/null 2>&1
-    python3 - "$work/times.json" >"$work/medians" <<'PY'
-import json, sys
-for result in json.load(open(sys.argv[1]))["results"]:
-    print("%.1f" % (result["median"] * 1000))
-PY
-    { read -r floor_ms; read -r later_ms; read -r first_ms; } <"$work/medians"
-    how="hyperfine"
-else
-    floor_ms=$(median_ms true "$game" --help)
-    later_ms=$(median_ms true $later)
-    first_ms=$(median_ms "rm -rf $work/first" $first)
-    how="date loop"
-fi
+def timed(command):
+    started = time.monotonic_ns()
+    done = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    elapsed = (time.monotonic_ns() - started) / 1e6
+    if done.returncode != 0:
+        sys.exit("%s failed (exit code %d)" % (" ".join(command), done.returncode))
+    return elapsed
 
-echo "medians of $runs runs ($how)"
-echo "--help: $floor_ms ms"
-awk -v t="$later_ms" -v f="$floor_ms" 'BEGIN { printf "later launch: %s ms, ratio %.2f\n", t, t / f }'
-awk -v t="$first_ms" -v f="$floor_ms" 'BEGIN { printf "first launch: %s ms, ratio %.2f\n", t, t / f }'
+# The later launches find what a whole first one left; one round to warm the caches.
+for command in commands.values():
+    timed(command)
+times = {name: [] for name in commands}
+for _ in range(rounds):
+    for name, command in commands.items():
+        if name == "first launch":
+            shutil.rmtree(work + "/first", ignore_errors=True)
+        times[name].append(timed(command))
+
+print("%d rounds, the commands in turn: median (first to third quartile)" % rounds)
+for name, samples in times.items():
+    q1, median, q3 = statistics.quantiles(samples, n=4)
+    line = "%s: %.1f ms (%.1f to %.1f)" % (name, median, q1, q3)
+    if name != "--help":
+        ratios = [t / floor for t, floor in zip(samples, times["--help"])]
+        r1, ratio, r3 = statistics.quantiles(ratios, n=4)
+        line += ", ratio %.2f (%.2f to %.2f)" % (ratio, r1, r3)
+    print(line)
+PY
