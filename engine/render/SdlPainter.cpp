@@ -152,13 +152,23 @@ SDL_FPoint SdlPainter::toSdlPoint(Vec2 point) const {
 }
 
 void SdlPainter::drawTriangles(SDL_Texture* texture) {
-    // Geometry blends by the renderer's draw mode, which the rectangle fills change.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    hold(texture);
+    const int first = static_cast<int>(heldVertices_.size());
+    heldVertices_.insert(heldVertices_.end(), vertices_.begin(), vertices_.end());
+    for (const int index : indices_) {
+        heldIndices_.push_back(first + index);
+    }
+}
+
+void SdlPainter::hold(SDL_Texture* texture) {
+    if (texture != heldTexture_) {
+        flush();
+        heldTexture_ = texture;
+    }
 }
 
 void SdlPainter::fillRects(const SDL_FRect* rects, int count, Color color) {
+    flush();
     const SDL_Color c = toSdlColor(color);
     if (softwareTarget_ != nullptr && c.a < 255) {
         // What is queued goes down first; each rectangle lands on the pixels the renderer's own
@@ -184,7 +194,6 @@ void SdlPainter::fillRects(const SDL_FRect* rects, int count, Color color) {
 }
 
 void SdlPainter::fillQuad(const Quad& quad, Color color) {
-    flush();
     if (const auto rect = uprightRect(quad, static_cast<float>(height_))) {
         fillRects(&*rect, 1, color);
         return;
@@ -198,16 +207,17 @@ void SdlPainter::fillQuad(const Quad& quad, Color color) {
     drawTriangles(nullptr);
 }
 
-void SdlPainter::texturedQuad(SDL_Texture* texture, const Quad& quad, SDL_Color color) {
-    if (texture != heldTexture_) {
-        flush();
-        heldTexture_ = texture;
-    }
+void SdlPainter::texturedQuad(const PictureLibrary::Region& region, const Quad& quad,
+                              SDL_Color color) {
+    hold(region.texture);
     // Texture coordinates run down from the picture's top, screen coordinates up from its bottom.
-    constexpr SDL_FPoint kTexCoords[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    const SDL_FPoint texCoords[4] = {{region.left, region.bottom},
+                                     {region.left, region.top},
+                                     {region.right, region.top},
+                                     {region.right, region.bottom}};
     const int first = static_cast<int>(heldVertices_.size());
     for (int i = 0; i < 4; ++i) {
-        heldVertices_.push_back({toSdlPoint(quad.corners[i]), color, kTexCoords[i]});
+        heldVertices_.push_back({toSdlPoint(quad.corners[i]), color, texCoords[i]});
     }
     heldIndices_.insert(heldIndices_.end(),
                         {first, first + 1, first + 2, first, first + 2, first + 3});
@@ -226,16 +236,18 @@ void SdlPainter::flush() {
 }
 
 bool SdlPainter::drawPicture(const std::string& name, const Quad& quad, Color tint, float whiten) {
-    SDL_Texture* texture = pictures_.texture(name);
-    if (texture == nullptr) {
+    whiten = std::clamp(whiten, 0.0f, 1.0f);
+    // The silhouette first: making it may move the picture into the texture they share.
+    const PictureLibrary::Region white =
+        whiten > 0 ? pictures_.silhouette(name) : PictureLibrary::Region{};
+    const PictureLibrary::Region picture = pictures_.picture(name);
+    if (picture.texture == nullptr) {
         return false;
     }
-    whiten = std::clamp(whiten, 0.0f, 1.0f);
     if (whiten < 1) {
-        texturedQuad(texture, quad, toSdlColor(tint));
+        texturedQuad(picture, quad, toSdlColor(tint));
     }
-    SDL_Texture* white = whiten > 0 ? pictures_.silhouette(name) : nullptr;
-    if (white != nullptr) {
+    if (white.texture != nullptr) {
         // The silhouette over the picture at the whitening's strength, within the tint's alpha.
         texturedQuad(white, quad, toSdlColor({1, 1, 1, tint.a * whiten}));
     }
@@ -250,7 +262,6 @@ void SdlPainter::drawText(const TextLayout& layout, const PaintParams& params) {
 }
 
 void SdlPainter::fillRoundedQuad(const Quad& quad, float radius, Color color) {
-    flush();
     const QuadMap map{quad};
     const float width = map.width();
     const float height = map.height();
@@ -260,9 +271,12 @@ void SdlPainter::fillRoundedQuad(const Quad& quad, float radius, Color color) {
         return;
     }
     if (const auto box = uprightRect(quad, static_cast<float>(height_))) {
-        if (shapes_ && shapes_->fill(ShapeTextures::Shape::RoundedRectangle, *box, radius,
-                                     toSdlColor(color))) {
-            return;
+        if (shapes_) {
+            flush();
+            if (shapes_->fill(ShapeTextures::Shape::RoundedRectangle, *box, radius,
+                              toSdlColor(color))) {
+                return;
+            }
         }
         // The straight parts as three rectangles, the corners as soft quarter discs.
         const SDL_FRect parts[3] = {
@@ -293,11 +307,12 @@ void SdlPainter::fillRoundedQuad(const Quad& quad, float radius, Color color) {
 }
 
 void SdlPainter::fillEllipse(const Quad& quad, Color color) {
-    flush();
-    if (const auto box = uprightRect(quad, static_cast<float>(height_));
-        box && shapes_ &&
-        shapes_->fill(ShapeTextures::Shape::Ellipse, *box, 0, toSdlColor(color))) {
-        return;
+    if (shapes_) {
+        flush();
+        if (const auto box = uprightRect(quad, static_cast<float>(height_));
+            box && shapes_->fill(ShapeTextures::Shape::Ellipse, *box, 0, toSdlColor(color))) {
+            return;
+        }
     }
     const QuadMap map{quad};
     const int segments = segmentsFor(std::max(map.width(), map.height()) / 2, kTurn);
@@ -310,7 +325,6 @@ void SdlPainter::fillEllipse(const Quad& quad, Color color) {
 }
 
 void SdlPainter::fillRadial(const Quad& quad, float fraction, Color color) {
-    flush();
     if (fraction >= 1) {
         fillEllipse(quad, color);
         return;
@@ -375,7 +389,6 @@ void SdlPainter::fillCorners(const SDL_FRect& box, float radius, Color color) {
 }
 
 void SdlPainter::fillOutsideEllipse(const Quad& quad, Color color) {
-    flush();
     const QuadMap map{quad};
     const Vec2 centre = map.at(0.5f, 0.5f);
     const float smallest = std::min(map.width(), map.height()) / 2;

@@ -3,7 +3,8 @@
 // rectangles as rectangle fills (without blending when opaque), other shapes as triangles with a
 // soft edge (upright rounded rectangles and ellipses from cached textures on the software
 // renderer), pictures from a PictureLibrary, text in batches from a glyph atlas, masks as a
-// stack of clip rectangles. Consecutive pictures of one texture are drawn together.
+// stack of clip rectangles. Consecutive pictures of one texture, and consecutive shapes drawn as
+// triangles, are drawn together.
 
 #include <filesystem>
 #include <memory>
@@ -58,9 +59,13 @@ private:
     /// The soft rounded corners of an upright rounded rectangle whose straight parts are filled.
     void fillCorners(const SDL_FRect& box, float radius, Color color);
     void fillRects(const SDL_FRect* rects, int count, Color color);
+    /// Adds the triangles in vertices_ and indices_ to what is held back.
     void drawTriangles(SDL_Texture* texture);
+    /// Makes the texture (none for plain triangles) the one held back, putting down first what
+    /// is held of another.
+    void hold(SDL_Texture* texture);
     /// Adds the quad to the pictures held back, which are put down first if of another texture.
-    void texturedQuad(SDL_Texture* texture, const Quad& quad, SDL_Color color);
+    void texturedQuad(const PictureLibrary::Region& region, const Quad& quad, SDL_Color color);
 
     SDL_Renderer* renderer_;
     SDL_Surface* softwareTarget_;
@@ -76,7 +81,9 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     // Pictures in a row that share a texture go down in one call: a battle's sprites are drawn
-    // part by part, each part of every unit from one picture.
+    // part by part, each part of every unit from one picture. So do shapes in a row, such as a
+    // burst's particles. Whatever draws otherwise puts the held triangles down first, so the
+    // order of drawing stays as given.
     SDL_Texture* heldTexture_ = nullptr;
     std::vector<SDL_Vertex> heldVertices_;
     std::vector<int> heldIndices_;

@@ -22,6 +22,8 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/PointerEvents.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/world/SpriteRenderer.hpp"
+#include "engine/world/WorldCamera.hpp"
 #include "tests/support/HeadlessApp.hpp"
 #include "tests/support/VirtualDisplay.hpp"
 
@@ -306,5 +308,68 @@ TEST_F(RealWindow, DrawsChineseAndPhoneticTextInTheLabelsRectangle) {
     EXPECT_GT(inkIn(20, 20, 520, 75), 1500) << "the Chinese line (rows are from the top)";
     EXPECT_GT(inkIn(20, 75, 520, 140), 800) << "the word, its phonetics and meaning";
     EXPECT_EQ(inkIn(20, 300, 520, 400), 0) << "nothing below the label";
+    SDL_FreeSurface(shot);
+}
+
+// On the GPU a whitened picture shares a texture with its silhouette, so that sprites in a row,
+// flashing or not, go down together: each must still show its own part of that texture.
+TEST_F(RealWindow, SpritesOfOnePictureFlashOrNotEachByItsOwn) {
+    const auto package = app_.dataDir() / "package";
+    std::filesystem::create_directories(package / "pictures");
+    engine::Platform::setPackageDir(package);
+    // Red above, transparent below.
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    const SDL_Rect upper{0, 0, 8, 4};
+    SDL_FillRect(picture, &upper, SDL_MapRGBA(picture->format, 204, 26, 38, 255));
+    ASSERT_EQ(IMG_SavePNG(picture, (package / "pictures" / "half.png").c_str()), 0);
+    SDL_FreeSurface(picture);
+
+    Object* camera = Object::create("camera");
+    camera->setLocalPosition({0, 0, -10});
+    camera->addComponent<engine::WorldCamera>()->setOrthographicSize(5);  // 117 pixels a unit
+    // Left to right: unflashed, whitened in full, half way; then unflashed again, after them.
+    const float flashes[4] = {0, 1, 0.5f, 0};
+    for (int i = 0; i < 4; ++i) {
+        Object* unit = Object::create("unit");
+        unit->setLocalPosition({-1.5f + static_cast<float>(i), 2, 0});
+        auto* sprite = unit->addComponent<engine::SpriteRenderer>();
+        sprite->setPicture("half");
+        sprite->setColor({1, 1, 1, 1});
+        sprite->setFlashAmount(flashes[i]);
+    }
+    const auto path = app_.dataDir() / "flash.png";
+    setenv("QUILLMERE_SCREENSHOT", path.c_str(), 1);
+
+    ASSERT_EQ(engine::WindowLoop::run(2, engine::WindowLoop::Clock::FixedStep), 0);
+
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << "no screenshot: " << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(shot, nullptr);
+    auto at = [&](int x, int row) {
+        const auto* p = static_cast<const Uint8*>(shot->pixels) + row * shot->pitch + x * 4;
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    auto near = [](const std::vector<int>& got, const std::vector<int>& want) {
+        for (size_t i = 0; i < want.size(); ++i) {
+            if (std::abs(got[i] - want[i]) > 3) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const std::vector<int> red{204, 26, 38}, white{255, 255, 255};
+    const std::vector<int> background{0xF4, 0xF1, 0xEA};
+    const std::vector<int> halfWay{230, 140, 146};
+    const std::vector<int> expected[4] = {red, white, halfWay, red};
+    // Centres 117 pixels apart from x 94; the red halves' middle is 29 rows above the centres'
+    // row (351 from the top), the transparent halves' 29 below it; the sprites' tops 58 above it.
+    for (int i = 0; i < 4; ++i) {
+        const int x = 94 + 117 * i;
+        EXPECT_TRUE(near(at(x, 322), expected[i])) << "the top of sprite " << i;
+        EXPECT_TRUE(near(at(x, 380), background)) << "the transparent bottom of sprite " << i;
+        EXPECT_TRUE(near(at(x, 284), background)) << "just above sprite " << i;
+    }
     SDL_FreeSurface(shot);
 }
