@@ -616,7 +616,8 @@ void DataBaseScript::LoadMissions() const {
         }
     }
     if (tableRead && !inserts.empty()) {
-        sqlLiteActionTrans(inserts, params);
+        // In one transaction: a first start would otherwise write and delete a journal per row.
+        sqlLiteActionTrans("BEGIN;" + inserts + "COMMIT;", params);
     }
 }
 
