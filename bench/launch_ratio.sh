@@ -8,7 +8,9 @@
 # The machine may be busy with other work, so the three commands take turns, round after round.
 # Each prints its median wall time with the spread of its middle half (first to third quartile),
 # and each launch its ratio: the median over the rounds of its time over the floor's in the same
-# round, which a load that comes and goes moves less. Run by hand from the repository:
+# round, which a load that comes and goes moves less. The same follows for the CPU time (user and
+# system), which waiting for a busy core does not add to, and for both the ratio of the fastest
+# runs, which the machine's other work disturbed least. Run by hand from the repository:
 # bench/launch_ratio.sh [build folder] [rounds]
 set -eu
 build=${1:-build}
@@ -20,7 +22,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 python3 - "$game" "$work" "$rounds" <<'PY'
-import shutil, statistics, subprocess, sys, time
+import os, shutil, statistics, subprocess, sys, time
 
 game, work, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
 # Far more frames than the way to the hub takes: a run that never gets there fails.
@@ -32,12 +34,14 @@ commands = {
 }
 
 def timed(command):
+    """Wall and CPU (user and system) milliseconds of one run of the command."""
     started = time.monotonic_ns()
-    done = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    child = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(child.pid, 0)
     elapsed = (time.monotonic_ns() - started) / 1e6
-    if done.returncode != 0:
-        sys.exit("%s failed (exit code %d)" % (" ".join(command), done.returncode))
-    return elapsed
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit("%s failed (exit status %d)" % (" ".join(command), status))
+    return elapsed, (usage.ru_utime + usage.ru_stime) * 1000
 
 # The later launches find what a whole first one left; one round to warm the caches.
 for command in commands.values():
@@ -49,13 +53,20 @@ for _ in range(rounds):
             shutil.rmtree(work + "/first", ignore_errors=True)
         times[name].append(timed(command))
 
+def spread(values, unit=""):
+    q1, median, q3 = statistics.quantiles(values, n=4)
+    return "%.2f%s (%.2f to %.2f)" % (median, unit, q1, q3)
+
 print("%d rounds, the commands in turn: median (first to third quartile)" % rounds)
-for name, samples in times.items():
-    q1, median, q3 = statistics.quantiles(samples, n=4)
-    line = "%s: %.1f ms (%.1f to %.1f)" % (name, median, q1, q3)
-    if name != "--help":
-        ratios = [t / floor for t, floor in zip(samples, times["--help"])]
-        r1, ratio, r3 = statistics.quantiles(ratios, n=4)
-        line += ", ratio %.2f (%.2f to %.2f)" % (ratio, r1, r3)
-    print(line)
+for which, label in ((0, "wall"), (1, "CPU")):
+    print("%s time:" % label)
+    for name, samples in times.items():
+        line = "  %s: %s" % (name, spread([s[which] for s in samples], " ms"))
+        if name != "--help":
+            ratios = [t[which] / f[which] for t, f in zip(samples, times["--help"])]
+            line += ", ratio " + spread(ratios)
+            # The fastest runs are the ones the other work on the machine disturbed least.
+            best = min(s[which] for s in samples) / min(f[which] for f in times["--help"])
+            line += ", fastest over fastest %.2f" % best
+        print(line)
 PY
