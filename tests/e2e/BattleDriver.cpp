@@ -6,8 +6,6 @@
 #include "battle/createSoldierButtonScript.hpp"
 #include "data/DataBaseScript.hpp"
 #include "data/Data_Level.hpp"
-#include "engine/ResourceCatalog.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "screens/Page_Index.hpp"
 #include "screens/UIController.hpp"
 #include "tests/support/DataFixture.hpp"
@@ -25,14 +23,6 @@ BattleDriver::BattleDriver(int screenWidth, int screenHeight)
     : learner(screenWidth, screenHeight) {}
 
 TheGame* BattleDriver::openBattle(int island, int level) {
-    // The menu the battle leaves to, until it is built.
-    if (!engine::ResourceCatalog::has("PagePrefab_GameMenu")) {
-        engine::ResourceCatalog::registerBuilder("PagePrefab_GameMenu", [] {
-            auto root = engine::Object::createDetached("PagePrefab_GameMenu");
-            engine::RectTransform::of(*root).stretchToParent();
-            return root;
-        });
-    }
     learner.openHub();
     if (::testing::Test::HasFatalFailure()) {
         return nullptr;
@@ -59,6 +49,10 @@ TheGame* BattleDriver::openBattle(int island, int level) {
     EXPECT_FALSE(TheGameData::me->QuestionAnswerList.empty());
 
     UIController::openPage("GAME", nullptr, UIController::TransitionRoundMask);
+    return waitForPlay();
+}
+
+TheGame* BattleDriver::waitForPlay() {
     EXPECT_TRUE(learner.app.runUntil(
         [] { return TheGame::me && TheGame::me->object().activeInHierarchy(); }));
     learner.app.step(2);

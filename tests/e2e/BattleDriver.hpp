@@ -16,6 +16,9 @@ public:
     /// Hub, then the battle page of the level with heroes 0 and 1 and ten studied words; the
     /// intro played (the how-to-play window's button tapped when it shows).
     TheGame* openBattle(int island, int level);
+    /// Once a battle page is opening: its intro played (the how-to-play window's button tapped
+    /// when it shows), until play starts.
+    TheGame* waitForPlay();
     /// Taps the right answer of every open question and every hero button that can send a hero,
     /// until the battle ends or the time is up; whether it ended.
     bool playWell(double maxSeconds);

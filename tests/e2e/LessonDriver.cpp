@@ -30,6 +30,7 @@ constexpr double kAfterRight = 1.2;
 constexpr double kAfterWrong = 0.6;
 // The hub asks a learner without a name for one shortly after it starts.
 constexpr int kAskFrames = 180;
+constexpr double kNameWindowSlide = 0.5;
 // The pass page of a good lesson has shown its stars, its gold and its skip button by then.
 constexpr int kPassStars = 3;
 constexpr int kPassCorrect = 12;
@@ -70,12 +71,18 @@ void LessonDriver::openHub() {
     tap(first<Page_FrontPage>()->OpenIndexButton.get());
     ASSERT_TRUE(
         app.runUntil([] { return Page_Index::me && UIController::me && !UIController::me->SCS; }));
-    // A learner without a name is first asked for one; this learner closes the window.
+    closeNameWindow();
+}
+
+void LessonDriver::closeNameWindow() {
+    // A learner without a name is asked for one at every hub start; this learner closes it.
     const auto asked = [] {
         engine::Object* ask = Page_Index::me->Window_EnterUserNameWindow.get();
         return ask != nullptr && ask->activeInHierarchy();
     };
     if (app.runUntil(asked, kAskFrames)) {
+        // The window slides in; a tap before it rests may miss its button.
+        app.advance(kNameWindowSlide);
         for (auto* button : Page_Index::me->Window_EnterUserNameWindow
                                 ->getComponentsInChildren<engine::Button>()) {
             if (button->object().name() == "CloseButton") {
@@ -106,11 +113,16 @@ void LessonDriver::openPassPage() {
 }
 
 Page_OneLesson* LessonDriver::openFirstLesson(bool meaning, bool listening, bool spelling) {
-    if (Page_CourseList::courseButtonScriptList.empty()) {
-        ADD_FAILURE() << "the course list shows no course";
+    return openLesson(0, meaning, listening, spelling);
+}
+
+Page_OneLesson* LessonDriver::openLesson(size_t course, bool meaning, bool listening,
+                                         bool spelling) {
+    if (Page_CourseList::courseButtonScriptList.size() <= course) {
+        ADD_FAILURE() << "the course list shows no course " << course + 1;
         return nullptr;
     }
-    tap(Page_CourseList::courseButtonScriptList.front()->button.get());
+    tap(Page_CourseList::courseButtonScriptList[course]->button.get());
     if (!app.runUntil([] { return first<Window_LessonType>() != nullptr; })) {
         ADD_FAILURE() << "the lesson-type window did not open";
         return nullptr;

@@ -32,11 +32,15 @@ public:
 
     /// Title page → hub, a name window closed, the hub's main view settled.
     void openHub();
+    /// At a hub that has just started: the name window closed if it comes, the view settled.
+    void closeNameWindow();
     /// Title page → hub → learning carousel → the first book's course list.
     void openCourseList();
     /// From the course list: course 1 → the lesson-type window with these toggles on → the lesson's
     /// study list, the learning-steps window of a first lesson read and closed.
     Page_OneLesson* openFirstLesson(bool meaning, bool listening, bool spelling);
+    /// The same with the course at that place of the list (0 is course 1).
+    Page_OneLesson* openLesson(size_t course, bool meaning, bool listening, bool spelling);
     /// The pass page of a lesson with 3 stars and 12 right answers, opened as the lesson opens it,
     /// once its stars, gold and buttons have come.
     void openPassPage();
