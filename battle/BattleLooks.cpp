@@ -1,14 +1,14 @@
 #include "battle/BattleLooks.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <functional>
 
 #include "engine/Ease.hpp"
 #include "engine/Object.hpp"
 #include "engine/Tweens.hpp"
 #include "engine/world/SpriteRenderer.hpp"
-#include "engine/world/SpriteTweens.hpp"
 #include "engine/world/WorldText.hpp"
-#include "screens/PressFeedback.hpp"
 
 namespace battle_looks {
 namespace {
@@ -17,13 +17,20 @@ namespace {
 constexpr engine::Color kDamageColor{0.86f, 0.08f, 0.16f, 1};
 constexpr engine::Color kHealColor{0.05f, 0.55f, 0.2f, 1};
 
-// Rises by rise and fades out over seconds, then goes.
-void riseAndFade(engine::Object* object, float rise, float seconds) {
+// Rises by rise over seconds, fading out in the second half, then goes: one tween does it all.
+void riseAndFade(engine::Object* object, float rise, float seconds,
+                 const std::function<void(float)>& setAlpha) {
     const float y = object->localPosition().y;
-    engine::Tweens::moveLocalY(object, y + rise, seconds)->setEase(engine::Ease::OutQuad);
-    PressFeedback::TimerOn(object, seconds)->onComplete(object, [object] {
-        engine::Object::destroy(object);
-    });
+    engine::Tweens::to([] { return 0.0f; },
+                       [object, y, rise, setAlpha](float t) {
+                           const float eased = 1 - (1 - t) * (1 - t);
+                           const engine::Vec3 p = object->localPosition();
+                           object->setLocalPosition({p.x, y + rise * eased, p.z});
+                           setAlpha(std::min(1.0f, 2 * (1 - t)));
+                       },
+                       1.0f, seconds, object)
+        ->setEase(engine::Ease::Linear)
+        .onComplete(object, [object] { engine::Object::destroy(object); });
 }
 
 engine::Object* number(engine::Object* parent, engine::Vec3 at, const std::string& text,
@@ -35,10 +42,7 @@ engine::Object* number(engine::Object* parent, engine::Vec3 at, const std::strin
     label->setColor(color);
     label->setSize(NumberSize);
     label->setSortingOrder(NumberOrder);
-    riseAndFade(object, NumberRise, NumberSeconds);
-    engine::Tweens::to([label] { return label->alpha(); }, [label](float a) { label->setAlpha(a); },
-                       0.0f, NumberSeconds / 2, label)
-        ->setDelay(NumberSeconds / 2);
+    riseAndFade(object, NumberRise, NumberSeconds, [label](float a) { label->setAlpha(a); });
     return object;
 }
 
@@ -66,8 +70,7 @@ engine::Object* Soul(engine::Object* parent, engine::Vec3 at, bool isMe) {
     sprite->setColor({1, 1, 1, 1});
     sprite->size = {SoulSize, SoulSize};
     sprite->setSortingOrder(NumberOrder - 1);
-    riseAndFade(object, SoulRise, SoulSeconds);
-    engine::SpriteTweens::fade(sprite, 0, SoulSeconds);
+    riseAndFade(object, SoulRise, SoulSeconds, [sprite](float a) { sprite->setAlpha(a); });
     return object;
 }
 

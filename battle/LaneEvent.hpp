@@ -7,8 +7,8 @@ struct LaneUnit;
 struct LaneEvent {
     enum class Kind {
         Walk,           // value: the x to walk to in one tick
-        Fighting,       // in reach of the other side this tick
-        Motion,         // motion: the "mymotion" value, 1 at a cycle's start, else 2
+        Fighting,       // came in reach of the other side
+        Motion,         // motion: the new "mymotion" value, 1 at a cycle's start, else 2
         EffectRelease,  // value: seconds until the attack effect is released
         CameraFollow,   // value: the middle of the two fronts
         Hit,            // value: damage taken; shown: the number to show (0: none); source

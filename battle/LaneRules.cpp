@@ -41,6 +41,7 @@ void LaneRules::join(LaneUnit& unit) {
     unit.inLane = true;
     auto& list = unit.isMe ? me_ : enemy_;
     list.insert(list.begin(), &unit);
+    ++orderVersion_;
     float& maxAbsY = unit.isMe ? meMaxAbsY_ : enemyMaxAbsY_;
     maxAbsY = std::max(maxAbsY, std::fabs(unit.laneY));
     sorted_ = false;
@@ -59,10 +60,12 @@ void LaneRules::leave(LaneUnit& unit) {
     }
     auto& list = unit.isMe ? me_ : enemy_;
     list.erase(std::remove(list.begin(), list.end(), &unit), list.end());
+    ++orderVersion_;
 }
 
 void LaneRules::compact() {
     leftDuringWalk_ = false;
+    ++orderVersion_;
     for (auto* list : {&me_, &enemy_}) {
         list->erase(std::remove_if(list->begin(), list->end(),
                                    [](const LaneUnit* u) { return !u->inLane; }),
@@ -73,23 +76,26 @@ void LaneRules::compact() {
 void LaneRules::sortSides() {
     for (auto* list : {&me_, &enemy_}) {
         // The key once per unit, not once per comparison.
-        std::vector<std::pair<float, LaneUnit*>> keyed;
-        keyed.reserve(list->size());
-        for (LaneUnit* u : *list) {
-            keyed.emplace_back(sortDistance2(*u), u);
-        }
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        keyed_.clear();
         float maxAbsY = 0;
         bool inside = true;
-        for (size_t i = 0; i < keyed.size(); ++i) {
-            const LaneUnit* u = keyed[i].second;
-            (*list)[i] = keyed[i].second;
+        for (LaneUnit* u : *list) {
+            keyed_.emplace_back(sortDistance2(*u), u);
             maxAbsY = std::max(maxAbsY, std::fabs(u->laneY));
             inside = inside && u->laneX > MeSortX && u->laneX < EnemySortX;
         }
         (list == &me_ ? meMaxAbsY_ : enemyMaxAbsY_) = maxAbsY;
         (list == &me_ ? meInside_ : enemyInside_) = inside;
+        // Between two ticks the units hardly change places: most sorts find the order kept.
+        const auto nearer = [](const auto& a, const auto& b) { return a.first < b.first; };
+        if (std::is_sorted(keyed_.begin(), keyed_.end(), nearer)) {
+            continue;
+        }
+        std::stable_sort(keyed_.begin(), keyed_.end(), nearer);
+        for (size_t i = 0; i < keyed_.size(); ++i) {
+            (*list)[i] = keyed_[i].second;
+        }
+        ++orderVersion_;
     }
     sorted_ = true;
     frontsKnown_ = false;
@@ -177,14 +183,15 @@ void LaneRules::act(LaneUnit& unit) {
                                   : MaxPosition_me() < next + unit.attact_distance;
     if (!fights) {
         unit.isAttacking = false;
+        unit.motion = 0;
         emit({LaneEvent::Kind::Walk, &unit, next});
         return;
     }
     if (!unit.isAttacking) {
         unit.counter = 0;
+        emit({LaneEvent::Kind::Fighting, &unit});
     }
     unit.isAttacking = true;
-    emit({LaneEvent::Kind::Fighting, &unit});
     if (unit.isBurner) {
         if (!unit.isMe) {
             burnAround(unit);
@@ -195,21 +202,22 @@ void LaneRules::act(LaneUnit& unit) {
 }
 
 void LaneRules::attack(LaneUnit& unit) {
-    if (!unit.isHeal) {
+    if (!unit.isHeal && cameraFollows_) {
         emit({LaneEvent::Kind::CameraFollow, &unit, (MaxPosition_enemy() + MaxPosition_me()) / 2});
     }
     const int cycle = std::max(1, unit.attact_frequence_cf);
     const int tick = unit.counter % cycle;
+    // The motion is set again only when it changes: setting the same one does nothing.
+    const int motion = tick == 0 ? 1 : 2;
+    if (motion != unit.motion) {
+        unit.motion = motion;
+        LaneEvent event{LaneEvent::Kind::Motion, &unit};
+        event.motion = motion;
+        emit(event);
+    }
     if (tick == 0) {
-        LaneEvent motion{LaneEvent::Kind::Motion, &unit};
-        motion.motion = 1;
-        emit(motion);
         emit({LaneEvent::Kind::EffectRelease, &unit,
               static_cast<float>(unit.motion_attact_cf) * TickSeconds});
-    } else {
-        LaneEvent motion{LaneEvent::Kind::Motion, &unit};
-        motion.motion = 2;
-        emit(motion);
     }
     if (tick != unit.attact_hit_cf) {
         return;

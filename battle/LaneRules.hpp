@@ -8,6 +8,7 @@
 // so every walk sees the list as it was when it began and skips the units that have left it.
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "battle/LaneEvent.hpp"
@@ -31,11 +32,17 @@ public:
     void setTowerDistance(float d) { towerDistance_ = d; }
     float towerDistance() const { return towerDistance_; }
 
+    /// Whether fighting units ask the camera to follow the fronts (off while the learner has it).
+    void setCameraFollows(bool follows) { cameraFollows_ = follows; }
+    bool cameraFollows() const { return cameraFollows_; }
+
     /// Puts the unit at the front of its side.
     void join(LaneUnit& unit);
     /// Takes the unit out of its side; a unit not in it is left alone.
     void leave(LaneUnit& unit);
     const std::vector<LaneUnit*>& side(bool isMe) const { return isMe ? me_ : enemy_; }
+    /// Changes whenever a side's order or members change.
+    long orderVersion() const { return orderVersion_; }
 
     /// Orders each side by the distance from its sorting point, nearest (furthest ahead) first;
     /// equal distances keep their order.
@@ -87,6 +94,8 @@ private:
     class Walk;
 
     std::vector<LaneUnit*> me_, enemy_;
+    std::vector<std::pair<float, LaneUnit*>> keyed_;
+    long orderVersion_ = 0;
     std::vector<LaneEvent> events_;
     float towerDistance_ = 15;
     int walking_ = 0;
@@ -96,6 +105,7 @@ private:
     LaneUnit* enemyLead_ = nullptr;
     // Set by the sort and lost by any join or move: only then can a walk stop early.
     bool sorted_ = false;
+    bool cameraFollows_ = true;
     float meMaxAbsY_ = 0, enemyMaxAbsY_ = 0;
     bool meInside_ = false, enemyInside_ = false;
 };

@@ -37,6 +37,8 @@ struct LaneUnit {
     /// Where the unit stands, as of the last tick (the walk tweens move it in between).
     float laneX = 0;
     float laneY = 0;
+    /// The "mymotion" last set: 0 walking, 1 a cycle's start, 2 the rest of the cycle.
+    int motion = -1;
     /// In its side's list.
     bool inLane = false;
     /// Its hit points reached 0: the death is on its way and must not be armed again.

@@ -342,14 +342,12 @@ void SoldierScript::showHit(const LaneEvent& event) {
 void SoldierScript::flash(float changeTime) {
     const float restoreAfter = changeTime > kLongFlash ? changeTime : material_change_time;
     std::vector<std::pair<engine::Handle<engine::SpriteRenderer>, engine::Color>> recolored;
-    std::vector<engine::Handle<engine::SpriteRenderer>> flashed;
     for (const auto& handle : sprites) {
         engine::SpriteRenderer* sprite = handle.get();
         if (sprite == nullptr || keepsLookWhenHit(sprite->name())) {
             continue;
         }
         sprite->setMaterial(material_attacked);
-        flashed.emplace_back(sprite);
         if (sprite->color() != FlashColor && !isBar(sprite->name())) {
             engine::Tweens::kill(sprite, engine::SpriteTweens::kColorTag);
             recolored.emplace_back(sprite, sprite->color());
@@ -359,16 +357,17 @@ void SoldierScript::flash(float changeTime) {
     if (!c5) {
         return;
     }
-    // Every flashed sprite gets its material back, the bar's too, so none stays white.
     PressFeedback::TimerOn(c5.get(), restoreAfter)
-        ->onComplete(this, [this, recolored = std::move(recolored), flashed = std::move(flashed)] {
+        ->onComplete(this, [this, recolored = std::move(recolored)] {
             for (const auto& [sprite, color] : recolored) {
                 if (sprite) {
                     sprite->setColor(color);
                 }
             }
-            for (const auto& sprite : flashed) {
-                if (sprite) {
+            // Every flashed sprite gets its material back, the bar's too, so none stays white.
+            for (const auto& handle : sprites) {
+                engine::SpriteRenderer* sprite = handle.get();
+                if (sprite != nullptr && !keepsLookWhenHit(sprite->name())) {
                     sprite->setMaterial(material_normal);
                 }
             }
@@ -379,13 +378,23 @@ void SoldierScript::showBar() {
     if (!bloodbarTrans) {
         return;
     }
-    engine::Tweens::killTree(bloodbarTrans.get());
-    const float share = blood_total > 0 ? std::clamp(blood_current / blood_total, 0.0f, 1.0f) : 0;
-    engine::Tweens::scaleX(bloodbarTrans.get(), share, BarSeconds);
+    // The bar's own tweens, stopped one by one: a unit hit by a crowd in one tick would
+    // otherwise search its ever longer list of stopped tweens at every hit.
+    for (const auto& tween : {barScale_, barColor_}) {
+        if (tween) {
+            tween->kill();
+        }
+    }
+    barScale_ = engine::Tweens::scaleX(bloodbarTrans.get(), barShare(), BarSeconds);
     if (auto* bar = bloodbarTrans->getComponentInChildren<engine::SpriteRenderer>(true)) {
         bar->setColor(kBarFlash);
-        engine::SpriteTweens::color(bar, kBarColor, kBarBackSeconds)->setDelay(kBarBackDelay);
+        barColor_ = engine::SpriteTweens::color(bar, kBarColor, kBarBackSeconds);
+        barColor_->setDelay(kBarBackDelay);
     }
+}
+
+float SoldierScript::barShare() const {
+    return blood_total > 0 ? std::clamp(blood_current / blood_total, 0.0f, 1.0f) : 0;
 }
 
 void SoldierScript::healed(float heal_num) {

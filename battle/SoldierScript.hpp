@@ -128,6 +128,7 @@ private:
     void showHit(const LaneEvent& event);
     void flash(float changeTime);
     void showBar();
+    float barShare() const;
     void showHealed(float amount);
     void dieLater();
     void die();
@@ -139,6 +140,7 @@ private:
     void destroyUnit();
 
     engine::PausedTweens icePaused_;
+    engine::TweenRef barScale_, barColor_;
     /// How long the hit being taken flashes, when it is not a unit's strike.
     float pendingFlash_ = StrikeFlash;
     bool started_ = false;

@@ -31,6 +31,7 @@ class Toggle;
 class Button1Script;
 class Item_Energy;
 class LaneRules;
+struct LaneUnit;
 class MoneyScript;
 class SPCountDownScript;
 class SPRestartScript;
@@ -217,7 +218,9 @@ private:
     void spawnRow(int code, bool onePass);
     mutable long syncedFrame_ = -1;
     bool inTick_ = false;
-    std::vector<engine::Handle<SoldierScript>> tickSnapshot_;
+    std::vector<LaneUnit*> tickSnapshot_;
+    /// The rules' order that GO_List_me and GO_List_enemy show.
+    long listedVersion_ = -1;
 
     // ---- controller internals ----
     /// The timers c1 to c8, as the pause and the end of the battle control them.

@@ -73,17 +73,23 @@ void TheGame::action() {
         return;
     }
     syncLane(true);
+    rules_->setCameraFollows(camMoveCameraByScript);
     rules_->sortSides();
-    rebuildList(GO_List_me, rules_->side(true));
-    rebuildList(GO_List_enemy, rules_->side(false));
-    // The learner's units act first; a unit gone since the sort is skipped.
-    tickSnapshot_ = GO_List_me;
-    tickSnapshot_.insert(tickSnapshot_.end(), GO_List_enemy.begin(), GO_List_enemy.end());
+    if (listedVersion_ != rules_->orderVersion()) {
+        listedVersion_ = rules_->orderVersion();
+        rebuildList(GO_List_me, rules_->side(true));
+        rebuildList(GO_List_enemy, rules_->side(false));
+    }
+    // The learner's units act first. Nothing is freed before the frame ends, so the snapshot
+    // holds plain pointers; a unit that left its side or is being destroyed is skipped.
+    tickSnapshot_.assign(rules_->side(true).begin(), rules_->side(true).end());
+    tickSnapshot_.insert(tickSnapshot_.end(), rules_->side(false).begin(),
+                         rules_->side(false).end());
     inTick_ = true;
-    for (const auto& handle : tickSnapshot_) {
-        SoldierScript* unit = handle.get();
-        if (unit != nullptr && unit->inLane && !unit->object().isDestroying()) {
-            unit->action();
+    for (LaneUnit* unit : tickSnapshot_) {
+        SoldierScript* soldier = soldierOf(unit);
+        if (unit->inLane && !soldier->object().isDestroying()) {
+            soldier->action();
         }
     }
     inTick_ = false;
@@ -133,6 +139,7 @@ void TheGame::SetIfCameraCanMove(float t) {
         engine::Tweens::kill(UIController::me->cameraTrans.get());
     }
     camMoveCameraByScript = false;
+    rules_->setCameraFollows(false);
     engine::Tweens::kill(c8.get());
     PressFeedback::TimerOn(c8.get(), t)->onComplete(this, [this] { camMoveCameraByScript = true; });
 }

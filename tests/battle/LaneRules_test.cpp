@@ -208,20 +208,15 @@ TEST_F(Lane, TheAttackCycleStartsItsMotionAndLandsOnItsHitTick) {
     std::vector<int> motions;
     std::vector<float> hits;
     for (int tick = 0; tick < 6; ++tick) {
-        rules.dropEventsFrom(0);
         rules.act(hero);
-        for (const auto& e : rules.events()) {
-            if (e.kind == Kind::Motion) {
-                motions.push_back(e.motion);
-            }
-            if (e.kind == Kind::EffectRelease) {
-                EXPECT_EQ(e.value, 0.75f);
-            }
-        }
+        motions.push_back(hero.motion);
         hits.push_back(enemy.blood_current);
     }
     EXPECT_EQ(motions, (std::vector<int>{1, 2, 2, 2, 1, 2}));
     EXPECT_EQ(hits, (std::vector<float>{1000, 1000, 997, 997, 997, 997}));
+    EXPECT_EQ(count(Kind::Motion), 4) << "set only when it changes";
+    EXPECT_EQ(shown(Kind::EffectRelease), (std::vector<float>{0.75f, 0.75f}));
+    EXPECT_EQ(count(Kind::Fighting), 1) << "once, on coming in reach";
 }
 
 TEST_F(Lane, IceHoldsAllButBurnersAndBossesAndTheirCountKeepsGoing) {
