@@ -32,11 +32,12 @@ constexpr int kLayerCard = 30;
 constexpr int kBarOrder = 900000;
 
 constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kBarBase{0.18f, 0.16f, 0.2f, 0.85f};
+constexpr engine::Color kBarBase{0.18f, 0.16f, 0.2f, 0.9f};
 constexpr engine::Color kBarColor{231 / 255.0f, 97 / 255.0f, 144 / 255.0f, 1};
 constexpr engine::Color kShieldTint{1, 1, 1, 0.7f};
-constexpr float kBarHeight = 0.16f;
-constexpr float kBarGap = 0.25f;
+// The bar picture fills the middle two fifths of its height.
+constexpr float kBarHeight = 0.75f;
+constexpr float kBarGap = 0.3f;
 
 engine::SpriteRenderer* sprite(engine::Object* o, const std::string& picture, engine::Vec2 size,
                                int order, engine::Vec2 pivot = {0.5f, 0.5f}) {
@@ -71,7 +72,7 @@ void bloodBar(SoldierScript& unit, engine::Object* root, float width, float heig
     engine::Object* bar = child(root, "BloodBar", {-width / 2, height + kBarGap, 0});
     engine::Object* fillObject = child(bar, "blood_bar");
     auto* fillSprite =
-        sprite(fillObject, "bar", {width, kBarHeight * 0.7f}, kBarOrder + 1, {0, 0.5f});
+        sprite(fillObject, "bar", {width, kBarHeight * 0.75f}, kBarOrder + 1, {0, 0.5f});
     fillSprite->setColor(kBarColor);
     unit.bloodbarTrans = bar;
 }

@@ -93,8 +93,8 @@ UnitLook Hero(int hero) {
             look.effectFlies = false;
             break;
         case 4:  // the champion: slow, twice as strong
-            look.size = 2;
-            look.barWidth = 1.5f;
+            look.size = 2.4f;
+            look.barWidth = 1.8f;
             look.cycle = 5;
             look.hitTick = 2;
             look.reach = 1.2f;
@@ -119,8 +119,8 @@ UnitLook Enemy(int island, int kind) {
     look.isMe = false;
     if (kind == BossKind) {
         look.picture = "boss_" + std::to_string(island);
-        look.size = 2.6f;
-        look.barWidth = 2;
+        look.size = 3.2f;
+        look.barWidth = 2.4f;
         look.cycle = 6;
         look.hitTick = 4;
         look.reach = 1.6f;
@@ -138,7 +138,7 @@ UnitLook Enemy(int island, int kind) {
     const int grade = kind % 3;
     look.picture = family.picture;
     look.scale = kSizeScale[static_cast<size_t>(grade)];
-    look.barWidth = 1.2f * look.scale;
+    look.barWidth = 1.5f * look.scale;
     look.cycle = family.cycle;
     look.hitTick = family.hitTick;
     look.reach = family.reach;
@@ -153,8 +153,8 @@ UnitLook TowerMe() {
     UnitLook look;
     look.picture = "tower_me";
     look.isTower = true;
-    look.size = 4;
-    look.barWidth = 2.6f;
+    look.size = 5;
+    look.barWidth = 3;
     return look;
 }
 

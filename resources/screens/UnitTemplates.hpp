@@ -18,9 +18,9 @@ constexpr int BossKind = 20;
 struct UnitLook {
     std::string picture;
     engine::Color tint{1, 1, 1, 1};
-    float size = 1.6f;  // the picture's side, in world units
-    float scale = 1;    // of the picture: the big and super big kinds
-    float barWidth = 1.2f;
+    float size = 2;   // the picture's side, in world units
+    float scale = 1;  // of the picture: the big and super big kinds
+    float barWidth = 1.5f;
     bool isMe = true;
     bool isTower = false;
     bool isHeal = false;
