@@ -1,6 +1,8 @@
 #include "resources/screens/UnitTemplates.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "battle/UnitStrength.hpp"
 
@@ -32,6 +34,15 @@ constexpr std::array<Family, 5> kFamilies{{
     {"enemy_strong", 6, 3, 1.2f, 0.6f, kBlast, false},
 }};
 constexpr std::array<float, 3> kSizeScale{1, 1.2f, 1.4f};
+// From the third island on, enemies hit much harder than upgrades make heroes: they strike less
+// often, so that heroes sent steadily still outnumber them at the front.
+constexpr float kIslandPace = 0.4f;
+constexpr int kFirstPacedIsland = 2;
+
+int paced(int ticks, int island) {
+    const int later = std::max(0, island - kFirstPacedIsland + 1);
+    return static_cast<int>(std::lround(static_cast<float>(ticks) * (1 + kIslandPace * later)));
+}
 // Slower as they grow.
 constexpr std::array<float, 3> kSizeSpeed{1, 0.9f, 0.8f};
 
@@ -39,10 +50,11 @@ constexpr std::array<float, 3> kSizeSpeed{1, 0.9f, 0.8f};
 constexpr int kFireIsland = 6;
 constexpr int kFireKind = 5;
 
-// The boss: its island's last level's plain enemy, twice as hard-hitting and eight times as
-// hardy, slow and long-reaching.
+// The boss: its island's last level's plain enemy, twice as hard-hitting and six times as
+// hardy (three times for the burning dragon), slow and long-reaching.
 constexpr float kBossAttack = 2;
-constexpr float kBossBlood = 8;
+constexpr float kBossBlood = 6;
+constexpr float kBurnerBossBlood = 3;
 constexpr std::array<int, Islands> kBossLevel{7, 10, 10, 10, 10, 10, 10, 10};
 
 }  // namespace
@@ -121,8 +133,8 @@ UnitLook Enemy(int island, int kind) {
         look.picture = "boss_" + std::to_string(island);
         look.size = 3.2f;
         look.barWidth = 2.4f;
-        look.cycle = 6;
-        look.hitTick = 4;
+        look.cycle = paced(6, island);
+        look.hitTick = paced(4, island);
         look.reach = 1.6f;
         look.speed = 0.5f;
         look.effect = kBlast;
@@ -131,7 +143,8 @@ UnitLook Enemy(int island, int kind) {
         const unit_strength::Strength plain =
             unit_strength::Enemy(0, island, kBossLevel[static_cast<size_t>(island)]);
         look.attack = plain.attack * kBossAttack;
-        look.blood = plain.blood * kBossBlood;
+        // A burner never strikes but sets every hero near it on fire: it is the frailer boss.
+        look.blood = plain.blood * (look.isBurner ? kBurnerBossBlood : kBossBlood);
         return look;
     }
     const Family& family = kFamilies[static_cast<size_t>(kind / 3)];
@@ -139,8 +152,8 @@ UnitLook Enemy(int island, int kind) {
     look.picture = family.picture;
     look.scale = kSizeScale[static_cast<size_t>(grade)];
     look.barWidth = 1.5f * look.scale;
-    look.cycle = family.cycle;
-    look.hitTick = family.hitTick;
+    look.cycle = paced(family.cycle, island);
+    look.hitTick = paced(family.hitTick, island);
     look.reach = family.reach;
     look.speed = family.speed * kSizeSpeed[static_cast<size_t>(grade)];
     look.effect = family.effect;
