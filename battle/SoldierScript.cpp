@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "battle/BattleLooks.hpp"
+#include "battle/EnemyWaves.hpp"
 #include "battle/LaneEvent.hpp"
 #include "battle/LaneRules.hpp"
 #include "battle/TheGame.hpp"
@@ -158,7 +159,7 @@ void SoldierScript::Init_Soldier(int idx) {
 }
 
 void SoldierScript::Init_Enemy(int idx) {
-    if (idx == 20) {
+    if (idx == enemy_waves::Enemy_Boss) {
         isBoss = true;
         return;
     }

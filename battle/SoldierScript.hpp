@@ -5,8 +5,9 @@
 // ice block, burning, the card badge, and the death with its soul.
 //
 // Its own timers are tweens on its children c1 to c6 (c1 the ice, c2 the death's short delay, c3
-// the removal after death), so they end with it. The attack effect and the card badge wait on
-// free-standing delays bound to it.
+// the removal after death, c5 the end of a hit flash), so they end with it. Burning follows the
+// battle's tick, so it stops while the battle is paused. The attack effect and the card badge
+// wait on free-standing delays bound to it.
 
 #include <string>
 #include <vector>
