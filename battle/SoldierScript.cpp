@@ -9,6 +9,7 @@
 #include "battle/LaneEvent.hpp"
 #include "battle/LaneRules.hpp"
 #include "battle/TheGame.hpp"
+#include "battle/TheGameData.hpp"
 #include "battle/UnitStrength.hpp"
 #include "data/DBManager.hpp"
 #include "data/Data_Level.hpp"
@@ -545,13 +546,13 @@ void SoldierScript::EnableBubble(int num) {
     isBubble = true;
     bubbleProtectNum = num;
     setShown(BubbleGO, true);
-    showCard();
+    showCard(CardTypeBubble);
 }
 
 void SoldierScript::EnableDoubleBlood() {
     blood_total *= 2;
     enlarge();
-    showCard();
+    showCard(CardTypeBlood);
 }
 
 void SoldierScript::EnableWalkFast() {
@@ -560,7 +561,7 @@ void SoldierScript::EnableWalkFast() {
         anim->setSpeed(FastAnimationSpeed);
     }
     setShown(Card_Speed_GO, true);
-    showCard();
+    showCard(CardTypeSpeed);
 }
 
 void SoldierScript::EnableDoubleAttack() {
@@ -568,7 +569,7 @@ void SoldierScript::EnableDoubleAttack() {
     heal_power *= 2;
     enlarge();
     setShown(Card_Attack_GO, true);
-    showCard();
+    showCard(CardTypeAttack);
 }
 
 void SoldierScript::enlarge() {
@@ -593,12 +594,15 @@ void SoldierScript::enlarge() {
     }
 }
 
-void SoldierScript::showCard() {
+void SoldierScript::showCard(int type) {
     if (!CardGO) {
         return;
     }
     if (CardScale) {
         CardScale->setLocalScale({0, 0, 0});
+        if (auto* badge = CardScale->getComponentInChildren<engine::SpriteRenderer>(true)) {
+            badge->setPicture("card_type_" + std::to_string(type));
+        }
     }
     ObjectInSceenInfo::getTweener(ShowCardDelay)->onComplete(this, [this] {
         if (CardScale) {
@@ -613,6 +617,9 @@ void SoldierScript::showCard() {
 }
 
 void SoldierScript::TowerInsertCard() {
+    if (CardCG && TheGameData::me && TheGameData::me->Selected_Card >= 0) {
+        CardCG->setPicture("card_" + std::to_string(TheGameData::me->Selected_Card));
+    }
     if (CardCG) {
         engine::SpriteTweens::fade(CardCG.get(), 1, kTowerCardSeconds);
     }

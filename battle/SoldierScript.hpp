@@ -43,6 +43,8 @@ public:
     static constexpr float FastAnimationSpeed = 1.25f;
     static constexpr float ShowCardDelay = 0.5f;
     static constexpr float ShowCardSeconds = 0.2f;
+    static constexpr int CardTypeBubble = 0, CardTypeBlood = 1, CardTypeSpeed = 2,
+                         CardTypeAttack = 3;
     /// The flash's whitening of a sprite's colour: the colour a flashed sprite is set to.
     static constexpr engine::Color FlashColor{0.95f, 0.95f, 0.95f, 1};
 
@@ -137,7 +139,8 @@ private:
     /// Leaves the controller's lists; a fallen tower decides the battle if nothing has.
     void leaveLists();
     void enlarge();
-    void showCard();
+    /// Shows the badge of a card type (0 bubble, 1 blood, 2 speed, 3 attack).
+    void showCard(int type);
     void destroyUnit();
 
     engine::PausedTweens icePaused_;

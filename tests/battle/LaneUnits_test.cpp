@@ -178,6 +178,22 @@ TEST(LaneUnits, AFightMovesTheCameraToTheMiddleOfTheFrontsThenLeavesItToTheLearn
     EXPECT_TRUE(stage.game->camMoveCameraByScript);
 }
 
+TEST(LaneUnits, ACardShowsItsBadgeHalfASecondAfterTheHeroStarts) {
+    LaneStage stage;
+    SoldierScript* hero = stage.place(kHero, 5);
+    const float reach = hero->attact_distance;
+    hero->EnableDoubleAttack();
+    EXPECT_EQ(hero->attact_power, 6);
+    stage.app.step();
+    EXPECT_FALSE(hero->CardGO->activeSelf());
+    stage.app.advance(0.8);
+    EXPECT_TRUE(hero->CardGO->activeSelf());
+    EXPECT_EQ(hero->CardScale->getComponentInChildren<engine::SpriteRenderer>()->picture(),
+              "card_type_3");
+    EXPECT_EQ(hero->attact_distance, reach) << "hero 0 keeps its reach";
+    EXPECT_FLOAT_EQ(hero->object().find("Avatar")->localScale().x, SoldierScript::CardEnlarge);
+}
+
 TEST(LaneUnits, AUnitLowerOnTheScreenDrawsInFrontAndTheBarsKeepTheirOrder) {
     LaneStage stage;
     SoldierScript* high = stage.spawn(kHero, 5, 0.25f);
