@@ -187,7 +187,8 @@ public:
     float MaxPosition_enemy() const;
     /// The enemy unit furthest ahead; the enemy tower when there are none.
     SoldierScript* Max_enemy() const;
-    /// Gives every kept unit its band of drawing orders, lower on the screen in front.
+    /// Gives every kept unit its band of drawing orders, lower on the screen in front: at the next
+    /// tween step, once however many units joined or left in this frame.
     void SortingGameObjects();
     /// Leaves the camera to the learner's drags for t seconds.
     void SetIfCameraCanMove(float t);
@@ -221,6 +222,8 @@ private:
     std::vector<LaneUnit*> tickSnapshot_;
     /// The rules' order that GO_List_me and GO_List_enemy show.
     long listedVersion_ = -1;
+    void sortDrawingOrderNow();
+    bool drawingSortPending_ = false;
 
     // ---- controller internals ----
     /// The timers c1 to c8, as the pause and the end of the battle control them.

@@ -9,6 +9,7 @@
 #include "battle/LaneRules.hpp"
 #include "battle/SoldierScript.hpp"
 #include "battle/TheGame.hpp"
+#include "data/ObjectInSceenInfo.hpp"
 #include "engine/Log.hpp"
 #include "engine/Random.hpp"
 #include "engine/ResourceCatalog.hpp"
@@ -116,6 +117,18 @@ SoldierScript* TheGame::Max_enemy() const {
 }
 
 void TheGame::SortingGameObjects() {
+    // A wave of units joining in one frame would otherwise sort once per unit.
+    if (drawingSortPending_) {
+        return;
+    }
+    drawingSortPending_ = true;
+    ObjectInSceenInfo::getTweener(0)->onComplete(this, [this] {
+        drawingSortPending_ = false;
+        sortDrawingOrderNow();
+    });
+}
+
+void TheGame::sortDrawingOrderNow() {
     std::erase_if(sortingGameObjects, [](const auto& unit) { return !unit; });
     std::vector<float> heights;
     heights.reserve(sortingGameObjects.size());
