@@ -479,6 +479,24 @@ const std::vector<Recipe>& recipes() {
                     {.text = "⭐", .x = 0.7f, .y = 0.84f, .size = 0.2f}},
          .backing = Backing::RoundedSquare,
          .backingColour = Sand},
+        // The card box of the draw page, in the four frames of its opening: shut, then bursting
+        // with more and more light.
+        {.name = "card_box_0", .shows = "the card box, shut", .glyphs = {{.text = "🎁"}}},
+        {.name = "card_box_1",
+         .shows = "the card box, starting to open",
+         .glyphs = {{.text = "🎁", .y = 0.55f, .size = 0.85f},
+                    {.text = "✨", .x = 0.75f, .y = 0.2f, .size = 0.3f}}},
+        {.name = "card_box_2",
+         .shows = "the card box, opening",
+         .glyphs = {{.text = "🎁", .y = 0.58f, .size = 0.8f},
+                    {.text = "✨", .x = 0.25f, .y = 0.2f, .size = 0.35f},
+                    {.text = "✨", .x = 0.75f, .y = 0.16f, .size = 0.35f}}},
+        {.name = "card_box_3",
+         .shows = "the card box, bursting open",
+         .glyphs = {{.text = "🎁", .y = 0.6f, .size = 0.75f},
+                    {.text = "🌟", .y = 0.18f, .size = 0.36f},
+                    {.text = "✨", .x = 0.18f, .y = 0.26f, .size = 0.3f},
+                    {.text = "✨", .x = 0.82f, .y = 0.26f, .size = 0.3f}}},
 
         // Battle: the five super powers, and their grey look while cooling down.
         {.name = "sp_0",
