@@ -122,7 +122,10 @@ void Page_GameMenu::awake() {
                                 {"NoCardGO", NoCardGO},
                                 {"AllCards", AllCards},
                                 {"Cards", Cards},
-                                {"CardCircles", CardCircles}});
+                                {"CardCircles", CardCircles},
+                                {"openCoverButton_MyCard", openCoverButton_MyCard},
+                                {"Cover_MyCard", Cover_MyCard},
+                                {"closeCoverButton_MyCard", closeCoverButton_MyCard}});
 }
 
 void Page_GameMenu::start() {
@@ -427,13 +430,9 @@ void Page_GameMenu::InitCard() {
     }
     ShowCard();
     ChangeCardButton->onClick.add(this, [this] { ChangeCard(); });
-    setShown(Cover_MyCard, false);
-    if (openCoverButton_MyCard) {
-        openCoverButton_MyCard->onClick.add(this, [this] { ThroughBlack(Cover_MyCard, true); });
-    }
-    if (closeCoverButton_MyCard) {
-        closeCoverButton_MyCard->onClick.add(this, [this] { ThroughBlack(Cover_MyCard, false); });
-    }
+    Cover_MyCard->setActive(false);
+    openCoverButton_MyCard->onClick.add(this, [this] { ThroughBlack(Cover_MyCard, true); });
+    closeCoverButton_MyCard->onClick.add(this, [this] { ThroughBlack(Cover_MyCard, false); });
 }
 
 void Page_GameMenu::ShowCard() {

@@ -147,7 +147,7 @@ public:
     std::vector<engine::Handle<engine::Image>> CardCircles;
     std::string round_sprite;
     std::string round_outline_sprite;
-    // The card-choice cover; may be empty.
+    // The card-choice cover.
     engine::Handle<engine::Button> openCoverButton_MyCard;
     engine::Handle<engine::Object> Cover_MyCard;
     engine::Handle<engine::Button> closeCoverButton_MyCard;

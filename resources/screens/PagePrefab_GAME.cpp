@@ -6,10 +6,12 @@
 #include <array>
 #include <string>
 
+#include "battle/Card_Script.hpp"
 #include "battle/Page_GAME.hpp"
 #include "battle/TheGame.hpp"
 #include "battle/TheGameData.hpp"
 #include "battle/createSoldierButtonScript.hpp"
+#include "data/Constants.hpp"
 #include "engine/ResourceCatalog.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"
@@ -330,8 +332,14 @@ void buildHeroButton(Object* row, TheGame& game, int i) {
           std::to_string(HeroCosts[static_cast<size_t>(i)]), SmallestText, theme::White);
     game.soldierEnergy[static_cast<size_t>(i)] = HeroCosts[static_cast<size_t>(i)];
 
+    // The badge of the battle's card type, which the card gives to every hero sent.
     Object* card = element(face, "CardMark", {0, 1}, {0, 1}, {64, 64}, {36, -36});
-    picture(card, "fx_star");
+    auto* badge = card->addComponent<Card_Script>();
+    for (int type = 0; type < Constants::Total_CardTypes; ++type) {
+        Object* typePicture = fill(card, "Card" + std::to_string(type));
+        picture(typePicture, "card_type_" + std::to_string(type));
+        badge->Cards.emplace_back(typePicture);
+    }
     game.CardsInButtons.emplace_back(card);
     Object* hint = element(o, "Indicator", {1, 1}, {1, 1}, {80, 80}, {-30, 10});
     picture(hint, "hand");

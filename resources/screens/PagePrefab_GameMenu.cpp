@@ -2,8 +2,8 @@
 // bosses button, the island's name, step 1 with the level buttons, step 2 with the heroes, the
 // super-power strip, the unlock signs, the upgrade buttons and the card, the bottom bar with
 // the step, word-list and start buttons, and over them the white flash of a step change, the
-// word-list cover, the bosses window, the notice about the heroes, the pass information and the
-// black cover between the menu and its covers.
+// word-list cover, the card-choice cover, the bosses window, the notice about the heroes, the pass
+// information and the black cover between the menu and its covers.
 
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/ui/Mask.hpp"
 #include "engine/ui/ToggleGroup.hpp"
 #include "learning/Window_PassInfo.hpp"
+#include "resources/screens/CardParts.hpp"
 #include "resources/screens/GameMenuParts.hpp"
 #include "resources/screens/PassFeedbackBuild.hpp"
 #include "resources/screens/ScreenBuild.hpp"
@@ -63,6 +64,8 @@ constexpr float CardPicture = 160;
 constexpr float CardX = -230;
 constexpr float CircleSize = 50;
 constexpr Vec2 ChangeCardSize{220, 100};
+// The change and the choice buttons one above the other beside the card.
+constexpr float CardButtonsY = 57;
 
 // Rows of step 2, from its top.
 constexpr float HeroHeadingY = -40;
@@ -260,7 +263,10 @@ void buildCard(Object* step, Page_GameMenu* page) {
     page->round_outline_sprite = "star_gray";
     page->ChangeCardButton =
         flatButton(cards, "ChangeCardButton", "換卡片", BackColour, {0.5f, 0.5f}, {0.5f, 0.5f},
-                   ChangeCardSize, {-CardX, 0}, SmallText);
+                   ChangeCardSize, {-CardX, CardButtonsY}, SmallText);
+    page->openCoverButton_MyCard =
+        flatButton(cards, "openCoverButton_MyCard", "我的卡片", BossColour, {0.5f, 0.5f},
+                   {0.5f, 0.5f}, ChangeCardSize, {-CardX, -CardButtonsY}, SmallText);
 
     Object* none = fill(area, "NoCardGO");
     picture(element(none, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, {CardPicture, CardPicture},
@@ -320,6 +326,7 @@ std::unique_ptr<Object> buildGameMenu() {
     page->Image_Transition_White = whiteImage;
 
     wordListCover(root.get(), page);
+    card_build::myCardCover(root.get(), page);
     page->Window_Bosses = bossesWindow(root.get());
     heroNotice(root.get(), page);
     page->Window_PassInfo_Script = pass_feedback::buildPassInfo(root.get());

@@ -23,6 +23,7 @@ void registerAllScreens() {
     register_ItemPrefab_Energy();
     register_Backgrounds();
     register_PagePrefab_GameMenu();
+    register_PagePrefab_GetCard();
 }
 
 void loadTitleScreen() {

@@ -25,3 +25,4 @@ void register_PagePrefab_GAME();
 void register_ItemPrefab_Energy();
 void register_Backgrounds();
 void register_PagePrefab_GameMenu();
+void register_PagePrefab_GetCard();
