@@ -4,6 +4,7 @@
 
 #include "data/GameManager.hpp"
 #include "engine/ResourceCatalog.hpp"
+#include "engine/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "resources/screens/ScreenCatalog.hpp"
@@ -31,7 +32,8 @@ GameMenuScreen::GameMenuScreen() : builds_(std::make_shared<std::map<std::string
     canvas = Object::create("canvas");
     auto* scaler = canvas->addComponent<engine::Canvas>();
     scaler->setReferenceResolution({1080, 1920});
-    for (const char* name : {"PagePrefab_Index", "PagePrefab_GAME", "PagePrefab_Upgrade"}) {
+    for (const char* name :
+         {"PagePrefab_Index", "PagePrefab_GAME", "PagePrefab_Upgrade", "PagePrefab_Mission"}) {
         engine::ResourceCatalog::registerBuilder(name, [name, builds = builds_] {
             ++(*builds)[name];
             auto o = Object::createDetached(name);
@@ -40,6 +42,7 @@ GameMenuScreen::GameMenuScreen() : builds_(std::make_shared<std::map<std::string
         });
     }
     register_PagePrefab_GameMenu();
+    register_PagePrefab_GetCard();
     EXPECT_TRUE(f.app.runUntil([] { return !Page_Mission::missionDict.empty(); }, 600));
     auto manager = Object::createDetached("manager");
     auto* ui = manager->addComponent<UIController>();
@@ -92,6 +95,21 @@ Page_GameMenu* GameMenuScreen::open(int island, const std::string& prevPage) {
     page = Page_GameMenu::me;
     f.app.advance(kSettleSeconds);
     return page.get();
+}
+
+Page_GetCard* GameMenuScreen::openGetCard(int cards) {
+    Page_GetCard::CardNumber = cards;
+    UIController::openPage("getcard", nullptr, UIController::TransitionFadeBlack);
+    Page_GetCard* found = nullptr;
+    EXPECT_TRUE(f.app.runUntil(
+        [&found] {
+            const auto pages = engine::World::instance().findAll<Page_GetCard>();
+            found = pages.empty() ? nullptr : pages.front();
+            return found != nullptr;
+        },
+        300));
+    f.app.step();  // its start, which draws
+    return found;
 }
 
 int GameMenuScreen::built(const std::string& resource) const {

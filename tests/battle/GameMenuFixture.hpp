@@ -1,7 +1,7 @@
 #pragma once
 // The battle menu opened by the page manager as the hub opens it: the database and battle data
 // services on a fresh user.db, a canvas with a page and a window layer, and stand-ins for the
-// pages the menu leads to, so that opening one is counted.
+// pages the menu leads to, so that opening one is counted. The card-draw page opens in it too.
 
 #include <map>
 #include <memory>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/Page_GameMenu.hpp"
+#include "battle/Page_GetCard.hpp"
 #include "battle/TheGameData.hpp"
 #include "data/Data_Level.hpp"
 #include "engine/Object.hpp"
@@ -31,6 +32,9 @@ public:
     /// Opens the menu of island id, coming back from prevPage; returns once its start-up
     /// delays and the pass feedback decision have run.
     Page_GameMenu* open(int island, const std::string& prevPage = "index");
+
+    /// Opens the card-draw page with cards to draw; returns once it has started and drawn.
+    Page_GetCard* openGetCard(int cards);
 
     /// How many times a stand-in page was built.
     int built(const std::string& resource) const;
