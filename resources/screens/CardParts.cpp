@@ -28,15 +28,15 @@ constexpr float ToolBarHeight = 150;
 constexpr Vec2 ToolButtonSize{180, 100};
 constexpr float BarGap = 20;
 constexpr float HeadingHeight = 70;
-constexpr Vec2 EntrySize{220, 240};
-constexpr float EntrySpacing = 30;
+constexpr Vec2 EntrySize{240, 280};
+constexpr float EntrySpacing = 20;
 constexpr float RowGap = 30;
-constexpr float IconSize = 170;
+constexpr float IconSize = 210;
 constexpr float IconY = 10;
 constexpr float BadgeSize = 76;
 constexpr float MarkSize = 60;
-constexpr Vec2 NoneEntrySize{440, 140};
-constexpr float NoneIconSize = 100;
+constexpr Vec2 NoneEntrySize{480, 160};
+constexpr float NoneIconSize = 120;
 
 // The smallest text of the menu: 14 px at the default window.
 constexpr float SmallText = 40;

@@ -30,11 +30,11 @@ constexpr float NumberY = -300;
 constexpr float BoxSize = 480;
 constexpr float BoxBadge = 120;
 constexpr float ShineSize = 1000;
-constexpr float CardHolderY = 320;
+constexpr float CardHolderY = 400;
 constexpr float CardSize = 440;
 constexpr float RowY = -140;
 constexpr float SlotSize = 140;
-constexpr float SlotSpacing = 16;
+constexpr float SlotSpacing = 12;
 constexpr float HintY = 560;
 constexpr Vec2 CloseSize{360, 130};
 constexpr float CloseY = 260;
@@ -77,8 +77,9 @@ void buildBox(Object* root, Page_GetCard* page) {
     page->AllBoxesTrans = all;
     page->BoxesTrans = box;
 
+    // Low on the box's side, where the card coming out of its top leaves it in sight.
     Object* num = centred(all, "numGO", {BoxBadge, BoxBadge},
-                          {BoxSize / 2 - BoxBadge / 2, BoxSize / 2 - BoxBadge / 2});
+                          {BoxSize / 2 - BoxBadge / 2, -BoxSize / 2 + BoxBadge});
     shape(num, BadgeColour, Shape::Ellipse);
     page->num_text = label(fill(num, "num_text"), "", theme::FontTitle, theme::TextOnColor);
     page->numGO = num;

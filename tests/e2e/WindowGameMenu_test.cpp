@@ -1,8 +1,8 @@
 // The battle menu drawn in the real window under a virtual X display, kept as PNGs in the test
 // output folder: step 1 with the first island's levels and its boss, step 2 with the heroes, the
-// super powers and the card area (no card chosen, then the learner's one card), the word-list
-// cover with the battle's words, the notice about the number of heroes and the bosses window.
-// The learner has passed two courses and answered words.
+// super powers and the card area (no card chosen, then the learner's one card), the card-choice
+// cover, the word-list cover with the battle's words, the notice about the number of heroes and the
+// bosses window. The learner has passed two courses and answered words.
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ TEST_P(WindowGameMenu, DrawsBothStepsTheWordListTheHeroesNoticeAndTheBosses) {
     passTwoCourses(learner, true);
     learner.openHub();
     ASSERT_FALSE(HasFatalFailure());
-    GameManager::cardJSON = nlohmann::ordered_json::object({{"7", 1}});
+    GameManager::cardJSON = nlohmann::ordered_json::object({{"7", 1}, {"3", 12}});
     Page_GameMenu* menu = openGameMenu(learner);
     ASSERT_NE(menu, nullptr);
     shoot("step1");
@@ -58,6 +58,12 @@ TEST_P(WindowGameMenu, DrawsBothStepsTheWordListTheHeroesNoticeAndTheBosses) {
     learner.tap(menu->ChangeCardButton.get());
     learner.app.advance(kSmokeSeconds);
     shoot("step2_card");
+
+    learner.tap(menu->openCoverButton_MyCard.get());
+    learner.app.advance(kCoverSeconds);
+    shoot("my_cards");
+    learner.tap(menu->closeCoverButton_MyCard.get());
+    learner.app.advance(kCoverSeconds);
 
     learner.tap(menu->openCoverButton_WordList.get());
     learner.app.advance(kCoverSeconds);

@@ -1,7 +1,7 @@
 // The battle menu's other looks, at every device class and window shape, checked as the screen
 // audit checks every screen: step 2 with the hints of heroes still to come and a card, the
-// word-list cover with the battle's words, the notice about the number of heroes and the bosses
-// window.
+// card-choice cover, the word-list cover with the battle's words, the notice about the number of
+// heroes and the bosses window.
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ TEST_P(GameMenuAudit, DrawsReadableTextAtEveryDeviceClassAndWindowShape) {
             engine::Object* hub = stage.show("PagePrefab_Index");
             ASSERT_NE(hub, nullptr);
             learnWords();
-            GameManager::cardJSON = nlohmann::ordered_json::object({{"7", 1}});
+            GameManager::cardJSON = nlohmann::ordered_json::object({{"7", 1}, {"3", 12}});
             Page_Index::StartIsland(kIsland);
             stage.settle();
             stage.settle();
@@ -93,6 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
                                    page.StartStep2Button->click();
                                    page.Toggles_SelectSoldier[1]->setIsOn(false);
                                    page.openPageButton_GAME->click();
+                               }},
+                      MenuLook{"MyCards",
+                               [](Page_GameMenu& page) {
+                                   page.StartStep2Button->click();
+                                   page.openCoverButton_MyCard->click();
                                }},
                       MenuLook{"Bosses",
                                [](Page_GameMenu& page) { page.Button_OpenBosses->click(); }}),
