@@ -7,7 +7,10 @@
 #include <tuple>
 
 #include "battle/Item_Energy.hpp"
+#include "battle/SPCountDownScript.hpp"
+#include "battle/SPRestartScript.hpp"
 #include "battle/SoldierScript.hpp"
+#include "battle/SuperPowerRules.hpp"
 #include "battle/TheGame.hpp"
 #include "battle/TheGameData.hpp"
 #include "battle/createSoldierButtonScript.hpp"
@@ -83,8 +86,6 @@ constexpr float MusicOnShare = 0.07f;
 constexpr double MusicOnSeconds = 1;
 constexpr double MusicOffSeconds = 0.2;
 
-const char* const PowerNames[] = {"幻象飛彈", "珍珠炸彈", "寒凍冰雪", "爆碎連擊", "智慧藥水"};
-
 bool portrait() {
     return engine::Platform::screenWidth() < engine::Platform::screenHeight();
 }
@@ -113,8 +114,9 @@ void setLocalYAtOnce(engine::Object* o, float y) {
 
 /// The stored super power as an index into the five powers: one outside them is the first.
 int chosenPower() {
-    const int power = TheGameData::me ? TheGameData::me->Selected_SuperPower : 0;
-    return power >= 0 && power < TheGameData::TotalWeapon ? power : 0;
+    const int power =
+        SuperPowerRules::Valid(TheGameData::me ? TheGameData::me->Selected_SuperPower : 0);
+    return power == -1 ? 0 : power;
 }
 
 }  // namespace
@@ -197,7 +199,9 @@ void TheGame::awake() {
              {"superPowerGO", superPowerGO},
              {"SPTexts_CG", SPTexts_CG},
              {"SPTexts_GO", SPTexts_GO},
-             {"SPTexts", SPTexts}})) {
+             {"SPTexts", SPTexts},
+             {"SPCountDownScript", SPCountDownScript},
+             {"SPRestartScript", SPRestartScript}})) {
         return;
     }
     for (const auto& button : createSoldierButtons) {
@@ -282,6 +286,7 @@ void TheGame::start() {
 
     Window_PauseGameWindow->setActive(false);
     Window_GameOverWindow->setActive(false);
+    SPCountDownScript->object().setActive(false);
 
     isCorrectLock = isWrongLock = false;
     energy_num = EnergyCellsBase + DBManager::GetPlayerData("towersp2_level");
@@ -459,6 +464,9 @@ void TheGame::StartGame() {
         }
     });
 
+    // The cool-down runs with or without a chosen power.
+    SPRestartScript->StartCountDown(static_cast<float>(time_superpower_restart));
+
     Energies.clear();
     for (int i = 0; i < energy_num; ++i) {
         engine::Object* cell =
@@ -500,11 +508,13 @@ void TheGame::StartGame() {
             setShown(superPowerButtons[i], false);
             setActive(SP_Greys[i].get(), false);
         }
-        // The power's own effect is bound by the super powers; the chosen button is shown.
+        if (const auto& button = superPowerButtons[static_cast<size_t>(power)]) {
+            button->onClick.add(this, [this, power] { pressSuperPower(power); });
+        }
         setShown(superPowerButtons[static_cast<size_t>(power)], true);
         setActive(SP_Greys[static_cast<size_t>(power)].get(), true);
         for (const auto& text : SPTexts) {
-            text->setText(PowerNames[power]);
+            text->setText(SuperPowerRules::Name(power));
         }
     }
 

@@ -9,6 +9,7 @@
 // end of the battle and leaving the page cancel them. Other delays are free-standing.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -270,4 +271,23 @@ private:
     void removeUnits(bool learners);
     /// Leaves the battle with no words: the pause window's quit button alone.
     void offerLeavingOnly();
+
+    // ---- super powers ----
+public:
+    /// The power itself: 0 missile, 1 bomb, 2 ice, 3 combo, 4 heal; any other does nothing.
+    void superPower(int type);
+
+private:
+    /// The press of the chosen power's button: used only when the power is ready.
+    void pressSuperPower(int power);
+    void showPowerTitle();
+    /// Moves the camera to x over the trip's time and lands the power when that time is up,
+    /// whether or not a camera follow or the end of the battle cut the camera's motion.
+    void cameraTrip(float x, float seconds, std::function<void()> landed);
+    void cameraTrip(float x, std::function<void()> landed);
+    void missileImpact(int level);
+    void bombImpact(engine::Handle<SoldierScript> tower, int level);
+    void comboHits(int level);
+    /// Creates a power's effect under the hit-effect parent at a world position.
+    void powerEffect(const std::string& resource, engine::Vec3 at);
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/Item_Energy.hpp"
+#include "battle/SPRestartScript.hpp"
 #include "battle/SoldierScript.hpp"
 #include "battle/TheGame.hpp"
 #include "battle/TheGameData.hpp"
@@ -332,6 +333,7 @@ void TheGame::PauseGame() {
     canKillCameraMotion = false;
     setCameraTouch(false);
     pauseCellsAndButtons(true);
+    SPRestartScript->PauseCount();
 }
 
 void TheGame::ResumeGame() {
@@ -344,6 +346,7 @@ void TheGame::ResumeGame() {
     pauseCellsAndButtons(false);
     canKillCameraMotion = true;
     setCameraTouch(true);
+    SPRestartScript->ResumeCount();
 }
 
 void TheGame::onDisable() {

@@ -104,8 +104,11 @@ public:
     engine::Handle<BattleCamera> touchCamera;
     engine::Handle<engine::Object> SoldierParent, HitBloodParent, HitEffectParent, SoulParent;
     engine::Handle<engine::Object> hitBloodGO;
-    std::vector<engine::Handle<engine::Object>> SP_hitGO;
-    engine::Handle<engine::Object> Soul_Me, Soul_Enemy, SP_Missile, SP_Bomb, SP_Series, SP_Heal;
+    /// Resource names of the hits' effects; element 1 is a super power's hit.
+    std::vector<std::string> SP_hitGO;
+    engine::Handle<engine::Object> Soul_Me, Soul_Enemy;
+    /// Resource names of the super powers' effects.
+    std::string SP_Missile, SP_Bomb, SP_Series, SP_Heal;
     engine::Handle<engine::Canvas> CANVAS;
 
     engine::Handle<LoadingCoverScript> loadingScript;

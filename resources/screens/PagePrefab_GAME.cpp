@@ -8,9 +8,12 @@
 
 #include "battle/Card_Script.hpp"
 #include "battle/Page_GAME.hpp"
+#include "battle/SPCountDownScript.hpp"
+#include "battle/SPRestartScript.hpp"
 #include "battle/TheGame.hpp"
 #include "battle/TheGameData.hpp"
 #include "battle/createSoldierButtonScript.hpp"
+#include "battle/ui_outline_sp_effect.hpp"
 #include "data/Constants.hpp"
 #include "engine/ResourceCatalog.hpp"
 #include "engine/ui/Button.hpp"
@@ -20,6 +23,7 @@
 #include "resources/screens/ScreenCatalog.hpp"
 #include "screens/Button1Script.hpp"
 #include "screens/MoneyScript.hpp"
+#include "screens/ani_Scale.hpp"
 
 namespace {
 
@@ -43,6 +47,9 @@ constexpr float ClockShadow = 4;
 constexpr float PowerSide = 190;
 constexpr Vec2 PowerTitleSize{620, 120};
 constexpr float PowerTitleY = -560;
+constexpr int PowerHaloRings = 3;
+constexpr float PowerPulse = 1.06f;
+constexpr float PowerPulseSeconds = 0.5f;
 
 // The quiz panel and the lower panel, from the bottom up.
 constexpr float LowerPanelHeight = 470;
@@ -81,6 +88,10 @@ constexpr engine::Color PauseColour = theme::rgb(94, 78, 184);
 constexpr engine::Color LeaveColour = theme::rgb(196, 72, 44);
 constexpr engine::Color ActionColour = theme::rgb(0, 121, 107);
 constexpr engine::Color PrizeColour = theme::rgb(168, 92, 0);
+constexpr engine::Color PowerCooling = theme::rgb(14, 20, 24, 0.35f);
+constexpr engine::Color PowerShade = theme::rgb(14, 20, 24, 0.45f);
+constexpr engine::Color PowerIce = theme::rgb(20, 90, 140, 0.85f);
+constexpr engine::Color PowerIceBar = theme::rgb(190, 235, 255);
 
 float panelsBottom() {
     return downMargin();
@@ -193,6 +204,60 @@ void buildToolBar(Object* root, TheGame& game) {
     game.text_CountTime = {outline, face};
 }
 
+/// The ready halo's rings round the power button.
+void buildHalo(Object* area, SPRestartScript& ring) {
+    Object* halo = fill(area, "RoundEffectGO");
+    auto* effect = halo->addComponent<ui_outline_sp_effect>();
+    for (int i = 0; i < PowerHaloRings; ++i) {
+        Object* o = fill(halo, "Ring" + std::to_string(i));
+        effect->trans.emplace_back(o);
+        effect->images.emplace_back(picture(o, "ring", theme::MainColor3));
+    }
+    halo->setActive(false);
+    ring.RoundEffectGO = halo;
+}
+
+/// The cool-down ring over the button: it takes the button's taps while it is shown.
+SPRestartScript* buildCoolDownRing(Object* area, ani_Scale* pulse) {
+    Object* shine = fill(area, "Shine");
+    auto* shineImage = picture(shine, "glow", theme::MainColor3);
+    shine->setActive(false);
+
+    Object* o = fill(area, "SPRestart");
+    auto* ring = o->addComponent<SPRestartScript>();
+    ring->CG = group(o);
+    ring->bgImage = shape(fill(o, "Backing"), PowerCooling, Shape::Ellipse);
+    auto* shade = shape(fill(o, "Shade"), PowerShade, Shape::Ellipse);
+    shade->fillMethod = engine::Image::FillMethod::Radial360;
+    shade->raycastTarget = false;
+    ring->barImage_opsite = shade;
+    auto* bar = picture(fill(o, "Bar"), "ring", theme::MainColor3);
+    bar->fillMethod = engine::Image::FillMethod::Radial360;
+    bar->setFillAmount(0);
+    ring->barImage = bar;
+    ring->color_progress = PowerCooling;
+    ring->color_done = theme::Clear;
+    ring->ani_Scale = pulse;
+    ring->shineImage = shineImage;
+    buildHalo(area, *ring);
+    return ring;
+}
+
+/// The ice's count-down over the ring, which it hides meanwhile.
+SPCountDownScript* buildIceCountDown(Object* area, SPRestartScript& ring) {
+    Object* o = fill(area, "SPCountDown");
+    auto* countDown = o->addComponent<SPCountDownScript>();
+    countDown->CG = group(o, 0);
+    shape(fill(o, "Backing"), PowerIce, Shape::Ellipse)->raycastTarget = false;
+    auto* bar = picture(fill(o, "Bar"), "ring", PowerIceBar);
+    bar->fillMethod = engine::Image::FillMethod::Radial360;
+    countDown->barImage = bar;
+    countDown->theText = label(fill(o, "theText"), "", ClockText, theme::White);
+    countDown->SPRestartCG = ring.CG;
+    o->setActive(false);
+    return countDown;
+}
+
 void buildSuperPower(Object* root, TheGame& game) {
     Object* area = element(root, "superPowerGO", {1, 1}, {1, 1}, {PowerSide, PowerSide},
                            {-sideMargin() - theme::Padding - PowerSide / 2,
@@ -200,19 +265,27 @@ void buildSuperPower(Object* root, TheGame& game) {
     game.superPowerGO = area;
     game.superPowerCG = group(area, 0);
     area->setActive(false);
+    Object* buttons = fill(area, "Buttons");
     for (int i = 0; i < TheGameData::TotalWeapon; ++i) {
         const std::string n = std::to_string(i);
-        Object* grey = fill(area, "SP_Grey" + n);
+        Object* grey = fill(buttons, "SP_Grey" + n);
         shape(grey, theme::rgb(33, 44, 52, 0.6f), Shape::Ellipse)->raycastTarget = false;
         grey->setActive(false);
         game.SP_Greys[static_cast<size_t>(i)] = grey;
-        Object* button = fill(area, "superPowerButton" + n);
+        Object* button = fill(buttons, "superPowerButton" + n);
         shape(button, theme::Clear, Shape::Ellipse);
         picture(fill(button, "Picture"), "sp_" + n);
-        // Pressing a power does nothing yet: the powers' effects bind it.
         game.superPowerButtons[static_cast<size_t>(i)] = button->addComponent<engine::Button>();
         button->setActive(false);
     }
+    auto* pulse = area->addComponent<ani_Scale>();
+    pulse->trans = buttons;
+    pulse->scale = {PowerPulse, 1};
+    pulse->time = {PowerPulseSeconds, PowerPulseSeconds};
+
+    SPRestartScript* ring = buildCoolDownRing(area, pulse);
+    game.SPRestartScript = ring;
+    game.SPCountDownScript = buildIceCountDown(area, *ring);
 
     Object* title = element(root, "SPTexts_GO", {0.5f, 1}, {0.5f, 1}, PowerTitleSize,
                             {0, PowerTitleY - topMargin()});

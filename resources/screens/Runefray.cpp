@@ -39,6 +39,12 @@ void buildWorld(engine::Object* world, UIController& ui) {
     ui.HitBloodParent = engine::Object::create("HitBloodParent", world);
     ui.HitEffectParent = engine::Object::create("HitEffectParent", world);
     ui.SoulParent = engine::Object::create("SoulParent", world);
+    // Only the super powers' hit (element 1) has an effect of its own.
+    ui.SP_hitGO = {"", "EffectPrefab_SP_Hit"};
+    ui.SP_Missile = "EffectPrefab_SP_Missile";
+    ui.SP_Bomb = "EffectPrefab_SP_Bomb";
+    ui.SP_Series = "EffectPrefab_SP_Series";
+    ui.SP_Heal = "EffectPrefab_SP_Heal";
 }
 
 void buildLoadingCover(engine::Object* canvas, UIController& ui) {

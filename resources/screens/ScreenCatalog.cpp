@@ -19,6 +19,7 @@ void registerAllScreens() {
     register_WindowPrefab_LessonType();
     register_WindowPrefab_NeedToPass();
     register_UnitPrefabs();
+    register_EffectPrefabs_SuperPower();
     register_PagePrefab_GAME();
     register_ItemPrefab_Energy();
     register_Backgrounds();

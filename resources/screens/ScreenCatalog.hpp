@@ -21,6 +21,7 @@ void register_PagePrefab_CourseList();
 void register_WindowPrefab_LessonType();
 void register_WindowPrefab_NeedToPass();
 void register_UnitPrefabs();
+void register_EffectPrefabs_SuperPower();
 void register_PagePrefab_GAME();
 void register_ItemPrefab_Energy();
 void register_Backgrounds();
