@@ -36,6 +36,9 @@ constexpr float kHealNumberRise = 2;
 constexpr float kHeroSoulRise = 0.7f;
 constexpr float kEnemySoulRise = 0.5f;
 constexpr float kCameraLock = 7;
+/// A super power's hit, and how far above the unit its effect shows.
+constexpr int kSuperPowerHit = 1;
+constexpr float kSuperPowerHitRise = 1;
 constexpr float kCameraMinSeconds = 0.25f;
 constexpr float kCameraSpeed = 10;
 constexpr float kTowerCardSeconds = 0.3f;
@@ -317,11 +320,20 @@ void SoldierScript::attacked(float attack_num, int type, float /*moveBackOffset*
     if (game == nullptr) {
         return;
     }
-    // The super power's own hit effect (type 1) comes with the battle effects.
-    (void)type;
+    const bool absorbed = isBubble;
     pendingFlash_ = m_change_time;
     ShowChange(game->Rules(), [&] { game->Rules().hit(*this, attack_num); });
     pendingFlash_ = StrikeFlash;
+    // A super power's hit (type 1) that the shield did not take flashes over the unit.
+    if (type == kSuperPowerHit && !absorbed && attack_num > 0 && UIController::me &&
+        UIController::me->SP_hitGO.size() > kSuperPowerHit) {
+        if (engine::Object* effect =
+                engine::ResourceCatalog::instantiate(UIController::me->SP_hitGO[kSuperPowerHit],
+                                                     UIController::me->HitEffectParent.get())) {
+            const engine::Vec3 p = object().position();
+            effect->setPosition({p.x, p.y + kSuperPowerHitRise, p.z});
+        }
+    }
 }
 
 void SoldierScript::showHit(const LaneEvent& event) {
