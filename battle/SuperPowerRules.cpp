@@ -83,13 +83,3 @@ int SuperPowerRules::MissileHit(const LaneUnit& enemy, float x, float front, int
 bool SuperPowerRules::StillStanding(const LaneUnit& unit) {
     return unit.inLane && !unit.dying && !unit.isDie;
 }
-
-std::vector<LaneUnit*> SuperPowerRules::IceTargets(const std::vector<LaneUnit*>& enemies) {
-    std::vector<LaneUnit*> targets;
-    for (LaneUnit* unit : enemies) {
-        if (unit != nullptr && !unit->isTower) {
-            targets.push_back(unit);
-        }
-    }
-    return targets;
-}

@@ -3,7 +3,6 @@
 // how long its camera trip lasts. The controller turns them into trips, effects and hits.
 
 #include <string>
-#include <vector>
 
 struct LaneUnit;
 
@@ -54,6 +53,4 @@ public:
     static int MissileHit(const LaneUnit& enemy, float x, float front, int level);
     /// Whether a power's pending hit still finds the unit: alive and on the field.
     static bool StillStanding(const LaneUnit& unit);
-    /// The enemies of a list that freeze: all but the tower.
-    static std::vector<LaneUnit*> IceTargets(const std::vector<LaneUnit*>& enemies);
 };
