@@ -90,8 +90,10 @@ constexpr engine::Color ActionColour = theme::rgb(0, 121, 107);
 constexpr engine::Color PrizeColour = theme::rgb(168, 92, 0);
 constexpr engine::Color PowerCooling = theme::rgb(14, 20, 24, 0.35f);
 constexpr engine::Color PowerShade = theme::rgb(14, 20, 24, 0.45f);
-constexpr engine::Color PowerIce = theme::rgb(20, 90, 140, 0.85f);
-constexpr engine::Color PowerIceBar = theme::rgb(190, 235, 255);
+constexpr engine::Color PowerCharged = theme::rgb(255, 196, 61, 0.3f);
+// The ice's seconds read in white on both blues.
+constexpr engine::Color PowerIce = theme::rgb(12, 60, 100, 0.92f);
+constexpr engine::Color PowerIceBar = theme::rgb(40, 110, 160);
 
 float panelsBottom() {
     return downMargin();
@@ -227,12 +229,17 @@ SPRestartScript* buildCoolDownRing(Object* area, ani_Scale* pulse) {
     auto* ring = o->addComponent<SPRestartScript>();
     ring->CG = group(o);
     ring->bgImage = shape(fill(o, "Backing"), PowerCooling, Shape::Ellipse);
-    auto* shade = shape(fill(o, "Shade"), PowerShade, Shape::Ellipse);
+    // Mirrored, the shade empties the other way round: it covers what the fill has not reached.
+    Object* shadeObject = fill(o, "Shade");
+    shadeObject->setLocalScale({-1, 1, 1});
+    auto* shade = shape(shadeObject, PowerShade, Shape::Ellipse);
     shade->fillMethod = engine::Image::FillMethod::Radial360;
     shade->raycastTarget = false;
     ring->barImage_opsite = shade;
-    auto* bar = picture(fill(o, "Bar"), "ring", theme::MainColor3);
+    // The fill grows round over the power as a light veil, so the power stays in sight.
+    auto* bar = shape(fill(o, "Bar"), PowerCharged, Shape::Ellipse);
     bar->fillMethod = engine::Image::FillMethod::Radial360;
+    bar->raycastTarget = false;
     bar->setFillAmount(0);
     ring->barImage = bar;
     ring->color_progress = PowerCooling;
@@ -249,7 +256,8 @@ SPCountDownScript* buildIceCountDown(Object* area, SPRestartScript& ring) {
     auto* countDown = o->addComponent<SPCountDownScript>();
     countDown->CG = group(o, 0);
     shape(fill(o, "Backing"), PowerIce, Shape::Ellipse)->raycastTarget = false;
-    auto* bar = picture(fill(o, "Bar"), "ring", PowerIceBar);
+    auto* bar = shape(fill(o, "Bar"), PowerIceBar, Shape::Ellipse);
+    bar->raycastTarget = false;
     bar->fillMethod = engine::Image::FillMethod::Radial360;
     countDown->barImage = bar;
     countDown->theText = label(fill(o, "theText"), "", ClockText, theme::White);
