@@ -304,6 +304,19 @@ TEST(SuperPowers, APowerLandsWhenItsCameraTripIsCutByAPauseAndAFollow) {
     }
 }
 
+TEST(SuperPowers, APressAfterTheBattleHasEndedDoesNothing) {
+    PowerBattle b(Rules::Bomb);
+    b.untilReady();
+    TheGame::GameStatus = TheGame::GameLost;
+    EXPECT_TRUE(
+        b.battle.app.runUntil([&] { return b.game->Window_GameOverWindow->activeSelf(); }, 60));
+    b.press();
+    b.battle.advance(kLanded);
+    EXPECT_FLOAT_EQ(PowerBattle::lost(b.enemyTower()), 0);
+    EXPECT_FALSE(b.game->SPTexts_GO->activeSelf());
+    EXPECT_FALSE(UIController::me->touchCamera->touchInputEnabled) << "the end keeps it off";
+}
+
 TEST(SuperPowers, AStoredPowerBeyondTheFiveShowsAndUsesTheFirst) {
     PowerBattle b(Rules::Missile, 0, {{0, 900}}, 7);
     EXPECT_TRUE(b.game->superPowerButtons[0]->object().activeSelf());
