@@ -22,7 +22,7 @@ constexpr double Step = 0.25;
 BattleDriver::BattleDriver(int screenWidth, int screenHeight)
     : learner(screenWidth, screenHeight) {}
 
-TheGame* BattleDriver::openBattle(int island, int level) {
+TheGame* BattleDriver::openBattle(int island, int level, int superPower) {
     learner.openHub();
     if (::testing::Test::HasFatalFailure()) {
         return nullptr;
@@ -45,6 +45,7 @@ TheGame* BattleDriver::openBattle(int island, int level) {
         island, islands.at(static_cast<size_t>(island)).total_courses, false);
     Data_Level::selected_course = level;
     TheGameData::me->Array_SelectedSoldier = {true, true, false, false, false};
+    TheGameData::me->Selected_SuperPower = superPower;
     DataBaseScript::me->SelectEnglishContentForGame();
     EXPECT_FALSE(TheGameData::me->QuestionAnswerList.empty());
 

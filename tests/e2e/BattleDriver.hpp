@@ -13,9 +13,9 @@ class BattleDriver {
 public:
     explicit BattleDriver(int screenWidth = 1080, int screenHeight = 2340);
 
-    /// Hub, then the battle page of the level with heroes 0 and 1 and ten studied words; the
-    /// intro played (the how-to-play window's button tapped when it shows).
-    TheGame* openBattle(int island, int level);
+    /// Hub, then the battle page of the level with heroes 0 and 1, that super power and ten
+    /// studied words; the intro played (the how-to-play window's button tapped when it shows).
+    TheGame* openBattle(int island, int level, int superPower = 0);
     /// Once a battle page is opening: its intro played (the how-to-play window's button tapped
     /// when it shows), until play starts.
     TheGame* waitForPlay();
