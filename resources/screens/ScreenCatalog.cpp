@@ -25,6 +25,7 @@ void registerAllScreens() {
     register_Backgrounds();
     register_PagePrefab_GameMenu();
     register_PagePrefab_GetCard();
+    register_PagePrefab_Upgrade();
 }
 
 void loadTitleScreen() {

@@ -27,3 +27,4 @@ void register_ItemPrefab_Energy();
 void register_Backgrounds();
 void register_PagePrefab_GameMenu();
 void register_PagePrefab_GetCard();
+void register_PagePrefab_Upgrade();
