@@ -85,10 +85,10 @@ const std::vector<RowSpec> kHeroes = {
      "每升一級，精靈弓手的攻擊力與生命值都會提高。", HeroMax},
     {"hero2_level", "魔法師", "hero_2", "提升攻擊與生命",
      "每升一級，魔法師的攻擊力與生命值都會提高。", HeroMax},
-    {"hero3_level", "忍者", "hero_3", "提升攻擊與生命", "每升一級，忍者的攻擊力與生命值都會提高。",
-     HeroMax},
-    {"hero4_level", "治療仙子", "hero_4", "提升治療與生命",
+    {"hero3_level", "治療仙子", "hero_3", "提升治療與生命",
      "每升一級，治療仙子的治療量與生命值都會提高。", HeroMax},
+    {"hero4_level", "忍者", "hero_4", "提升攻擊與生命", "每升一級，忍者的攻擊力與生命值都會提高。",
+     HeroMax},
 };
 const std::vector<RowSpec> kTower = {
     {"towersp0_level", "城堡生命", "tower_me", "城堡更堅固", "每升一級，城堡的生命值增加50。",
