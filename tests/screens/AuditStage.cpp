@@ -85,14 +85,17 @@ engine::Object* AuditStage::showWholeScreen(const std::string& resource) {
             engine::Object::destroy(page.get());
         }
         app.advance(kSettle);
+        built_ = static_cast<bool>(UIController::me);
         return UIController::me ? &UIController::me->object() : nullptr;
     }
     engine::ResourceCatalog::instantiate(kServices, nullptr);
     engine::Object* screen = engine::ResourceCatalog::instantiate(resource, nullptr);
+    built_ = screen != nullptr;
+    const engine::Handle<engine::Object> stillThere(screen);
     app.step();
     resizeToWindow();
     app.advance(kTitleSettle);
-    return screen;
+    return stillThere.get();
 }
 
 void AuditStage::startMainScreen() {
@@ -143,11 +146,13 @@ engine::Object* AuditStage::showInMainScreen(const std::string& resource) {
         list.setOffsetMax({-ui.SideDistance, -ui.TopDistance});
     }
     engine::Object* shown = engine::ResourceCatalog::instantiate(resource, parent);
+    built_ = shown != nullptr;
     if (shown != nullptr && parent == ui.PAGE_TRANS.get()) {
         ui.prevPageGO.emplace_back(shown);
     }
+    const engine::Handle<engine::Object> stillThere(shown);
     app.advance(kSettle);
-    return shown;
+    return stillThere.get();
 }
 
 }  // namespace screens_testing

@@ -39,8 +39,10 @@ public:
     static constexpr int kDaytimeHour = 10;
 
     /// Builds the resource where the game shows it and runs until its motions have settled; the
-    /// root to audit, or null when it built nothing.
+    /// root to audit, or null when it built nothing or removed itself meanwhile (a short effect).
     engine::Object* show(const std::string& resource);
+    /// Whether the last show built something at all.
+    bool built() const { return built_; }
     /// Runs until what the screen just started (a view's slide, a window's fade) has settled.
     void settle();
 
@@ -55,6 +57,7 @@ private:
 
     DeviceShape device_;
     WindowShape window_;
+    bool built_ = false;
 };
 
 }  // namespace screens_testing

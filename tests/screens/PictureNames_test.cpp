@@ -99,7 +99,8 @@ void collectAnimatedPictures(screens_testing::AuditStage& stage, std::set<std::s
 
 std::set<std::string> picturesOf(screens_testing::AuditStage& stage, const std::string& resource) {
     std::set<std::string> names;
-    if (stage.show(resource) == nullptr) {
+    stage.show(resource);
+    if (!stage.built()) {
         ADD_FAILURE() << resource << " built nothing";
         return names;
     }

@@ -80,7 +80,10 @@ TEST_P(ScreenAudit, DrawsReadableTextAtEveryDeviceClassAndWindowShape) {
         for (const auto& window : screens_testing::kAuditWindows) {
             AuditStage stage(device, window);
             engine::Object* root = stage.show(screen);
-            ASSERT_NE(root, nullptr) << screen << " built nothing";
+            ASSERT_TRUE(stage.built()) << screen << " built nothing";
+            if (root == nullptr) {
+                continue;  // a short effect, gone before it settled: nothing of it to read
+            }
             if (UIController::me) {
                 // The title screen comes before the classification; the main screen after it.
                 ASSERT_EQ(GameManager::TheDevice, device.deviceClass) << "the stage's class";
