@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "battle/BackGround_Script.hpp"
 #include "battle/Item_Energy.hpp"
 #include "battle/SPCountDownScript.hpp"
 #include "battle/SPRestartScript.hpp"
@@ -14,6 +15,7 @@
 #include "battle/TheGame.hpp"
 #include "battle/TheGameData.hpp"
 #include "battle/createSoldierButtonScript.hpp"
+#include "data/Constants.hpp"
 #include "data/DBManager.hpp"
 #include "data/Data_Level.hpp"
 #include "data/GameManager.hpp"
@@ -92,6 +94,30 @@ bool portrait() {
 
 int islandId() {
     return Page_Index::selectedIslandLevel ? Page_Index::selectedIslandLevel->id : 0;
+}
+
+/// The level's weather on the loaded background; any other code keeps the day.
+void showWeather(engine::Object* background, int weather) {
+    auto* script = background ? background->getComponent<BackGround_Script>() : nullptr;
+    if (script == nullptr) {
+        return;
+    }
+    switch (weather) {
+        case Constants::Weather_Rain:
+            script->SetRain();
+            break;
+        case Constants::Weather_Snow:
+            script->SetSnow();
+            break;
+        case Constants::Weather_Cloudy:
+            script->SetCloudy();
+            break;
+        case Constants::Weather_Night:
+            script->SetNight();
+            break;
+        default:
+            break;
+    }
 }
 
 void fadeMusic(float value, float seconds) {
@@ -245,10 +271,12 @@ void TheGame::awake() {
             const std::string resource = mapped->second;
             engine::ResourceCatalog::loadAsync(
                 resource,
-                [this, resource](bool ok) {
+                [this, resource, island, level](bool ok) {
                     if (ok && UIController::me && UIController::me->WORLD) {
                         TheBackground = engine::ResourceCatalog::instantiate(
                             resource, UIController::me->WORLD.get());
+                        showWeather(TheBackground.get(),
+                                    TheGameData::me->GetWeather(island, level));
                     }
                 },
                 this);

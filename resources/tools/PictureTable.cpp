@@ -84,6 +84,16 @@ const std::vector<Recipe>& recipes() {
         {.name = "scene_tower", .shows = "a tall tower", .glyphs = {{.text = "🗼"}}},
         {.name = "scene_fish", .shows = "a tropical fish", .glyphs = {{.text = "🐠"}}},
         {.name = "scene_coral", .shows = "a coral", .glyphs = {{.text = "🪸"}}},
+        {.name = "scene_mountain", .shows = "a mountain", .glyphs = {{.text = "⛰"}}},
+        {.name = "scene_snow_peak",
+         .shows = "a snow-capped mountain",
+         .glyphs = {{.text = "🏔"}}},
+        {.name = "scene_house", .shows = "a house with a garden", .glyphs = {{.text = "🏡"}}},
+        {.name = "scene_tree", .shows = "a leafy tree", .glyphs = {{.text = "🌳"}}},
+        {.name = "scene_temple", .shows = "a hall with columns", .glyphs = {{.text = "🏛"}}},
+        {.name = "scene_wave", .shows = "a wave", .glyphs = {{.text = "🌊"}}},
+        {.name = "scene_shell", .shows = "a spiral shell", .glyphs = {{.text = "🐚"}}},
+        {.name = "scene_herb", .shows = "a sprig of leaves", .glyphs = {{.text = "🌿"}}},
 
         // The speaker of the word rows and the quiz, white so that the game tints it.
         {.name = "speaker_0", .shows = "a speaker, silent", .drawn = v::speaker0},

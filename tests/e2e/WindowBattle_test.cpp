@@ -2,7 +2,7 @@
 // PNGs in the test output folder: a battle on the first level with heroes and monsters in
 // contact, the win window, and, in a second battle, the wrong-answer lock and the lost window. The
 // battles are played headless through the page's own buttons; the window then draws a few frames of
-// each.
+// each; then each island's background by day and in its weather, with units on the field.
 
 #include <gtest/gtest.h>
 
@@ -86,6 +86,25 @@ TEST_F(WindowBattle, DrawsABattleInContactTheWinAndTheLoss) {
         ASSERT_EQ(TheGame::GameStatus, TheGame::GameLost);
         driver.learner.app.advance(3);
         shoot("loss");
+    }
+}
+
+struct IslandShot {
+    const char* name;
+    int island, level;
+};
+
+// By day, and in each weather the levels have: rain, the sea's bubbles, night, clouds.
+TEST_F(WindowBattle, DrawsTheIslandsBackgroundsByDayAndInTheirWeather) {
+    for (const IslandShot& shot :
+         {IslandShot{"woodhouse_day", 1, 1}, IslandShot{"library_rain", 3, 2},
+          IslandShot{"sea_bubbles", 7, 2}, IslandShot{"desert_night", 0, 3},
+          IslandShot{"desert_cloudy", 0, 4}}) {
+        BattleDriver driver(kWidth, kHeight);
+        shapeWindow(kWidth, kHeight);
+        ASSERT_NE(driver.openBattle(shot.island, shot.level), nullptr) << shot.name;
+        driver.playWell(12);
+        shoot(shot.name);
     }
 }
 
