@@ -74,6 +74,8 @@ struct Island {
     engine::Color sky, ground, groundEdge;
     std::string sun;
     float sunSize;
+    /// The sun's tint: the evening's sun glows orange, the light under the sea is faint.
+    engine::Color sunTint = screens::theme::White;
     std::vector<Row> far, middle, near, front;
     Fall rain = Fall::Drops;
     engine::Color nightSky = rgb(28, 36, 78);
@@ -213,8 +215,9 @@ const std::vector<Island>& islands() {
          .sky = rgb(250, 176, 130),
          .ground = rgb(224, 196, 140),
          .groundEdge = rgb(196, 160, 104),
-         .sun = "sunset",
+         .sun = "sun",
          .sunSize = 3.4f,
+         .sunTint = rgb(255, 196, 140),
          .far = {{"scene_wave", 0.8f, 1.8f, 3}},
          .middle = {{"scene_wave", 0.6f, 1.4f, 4, 1}},
          .near = {{"scene_palm", 1.5f, 3, 10}},
@@ -235,6 +238,7 @@ const std::vector<Island>& islands() {
          .groundEdge = rgb(184, 164, 118),
          .sun = "glow",
          .sunSize = 8,
+         .sunTint = {0.86f, 0.98f, 1, 0.3f},
          .far = {{"scene_fish", 5, 1.2f, 7}, {"scene_fish", 7.5f, 1, 9, 3}},
          .middle = {{"scene_coral", 0.9f, 1.8f, 6, 2}},
          .near = {{"scene_coral", 1.1f, 2.2f, 8}, {"scene_fish", 4, 1.4f, 13, 5}},
@@ -248,9 +252,7 @@ const std::vector<Island>& islands() {
 void buildWeather(engine::Object* root, engine::Object* sky, const Island& island,
                   BackGround_Script& script) {
     auto* day = picture(sky, "Sun", island.sun, {-2, 8, 0}, island.sunSize, SunOrder);
-    if (island.sun == "glow") {
-        day->setColor(rgb(220, 250, 255));
-    }
+    day->setColor(island.sunTint);
     script.DayGOs.push_back(&day->object());
 
     engine::Object* rainSky = &skyOf(sky, "RainSky", rgb(146, 160, 178), WeatherSkyOrder)->object();
