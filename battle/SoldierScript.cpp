@@ -284,12 +284,10 @@ void SoldierScript::releaseEffect() {
             game->MaxPosition_enemy() + (lead != nullptr ? lead->HittedPosition.x : 0);
         targetX = std::max(aim, p.x - attact_distance);
     }
+    // The effect plays and removes itself; here it only flies.
     if (isBulletFlyX) {
         engine::Tweens::moveX(effect, targetX, EffectFlySeconds)->setEase(engine::Ease::Linear);
     }
-    // The effect's own look comes with it; here it only goes once it has flown.
-    PressFeedback::TimerOn(effect, EffectFlySeconds + LaneRules::TickSeconds)
-        ->onComplete(effect, [effect] { engine::Object::destroy(effect); });
 }
 
 void SoldierScript::followCamera(float middle) {
@@ -423,9 +421,8 @@ void SoldierScript::showHealed(float amount) {
     setShown(healEffectGO, true);
     if (UIController::me && amount > 0) {
         const engine::Vec3 p = object().position();
-        battle_looks::HealNumber(UIController::me->HitBloodParent.get(),
-                                 {p.x, p.y + kHealNumberRise + engine::LooksRandom::value(), p.z},
-                                 amount);
+        battle_looks::HealSign(UIController::me->HitBloodParent.get(),
+                               {p.x, p.y + kHealNumberRise + engine::LooksRandom::value(), p.z});
     }
     if (bloodbarTrans) {
         engine::Tweens::kill(bloodbarTrans.get());

@@ -30,6 +30,7 @@ TheGame* buildLane() {
     engine::World::reset();
     engine::Log::setEcho(false);
     register_UnitPrefabs();
+    register_EffectPrefabs_Battle();
     engine::Object* manager = engine::Object::create("Manager");
     manager->setActive(false);
     auto* ui = manager->addComponent<UIController>();

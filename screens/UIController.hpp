@@ -103,10 +103,12 @@ public:
     /// The touch-driven camera, which also carries its touch input switch.
     engine::Handle<BattleCamera> touchCamera;
     engine::Handle<engine::Object> SoldierParent, HitBloodParent, HitEffectParent, SoulParent;
-    engine::Handle<engine::Object> hitBloodGO;
+    /// Resource names of the damage number and the heal sign.
+    std::string hitBloodGO, healBloodGO;
     /// Resource names of the hits' effects; element 1 is a super power's hit.
     std::vector<std::string> SP_hitGO;
-    engine::Handle<engine::Object> Soul_Me, Soul_Enemy;
+    /// Resource names of the souls of a fallen hero and a fallen enemy.
+    std::string Soul_Me, Soul_Enemy;
     /// Resource names of the super powers' effects.
     std::string SP_Missile, SP_Bomb, SP_Series, SP_Heal;
     engine::Handle<engine::Canvas> CANVAS;

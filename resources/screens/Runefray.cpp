@@ -39,6 +39,10 @@ void buildWorld(engine::Object* world, UIController& ui) {
     ui.HitBloodParent = engine::Object::create("HitBloodParent", world);
     ui.HitEffectParent = engine::Object::create("HitEffectParent", world);
     ui.SoulParent = engine::Object::create("SoulParent", world);
+    ui.hitBloodGO = "EffectPrefab_HitBlood";
+    ui.healBloodGO = "EffectPrefab_HealBlood";
+    ui.Soul_Me = "EffectPrefab_Soul_Me";
+    ui.Soul_Enemy = "EffectPrefab_Soul_Enemy";
     // Only the super powers' hit (element 1) has an effect of its own.
     ui.SP_hitGO = {"", "EffectPrefab_SP_Hit"};
     ui.SP_Missile = "EffectPrefab_SP_Missile";

@@ -20,6 +20,7 @@ void registerAllScreens() {
     register_WindowPrefab_NeedToPass();
     register_UnitPrefabs();
     register_EffectPrefabs_SuperPower();
+    register_EffectPrefabs_Battle();
     register_PagePrefab_GAME();
     register_ItemPrefab_Energy();
     register_Backgrounds();

@@ -22,6 +22,7 @@ void register_WindowPrefab_LessonType();
 void register_WindowPrefab_NeedToPass();
 void register_UnitPrefabs();
 void register_EffectPrefabs_SuperPower();
+void register_EffectPrefabs_Battle();
 void register_PagePrefab_GAME();
 void register_ItemPrefab_Energy();
 void register_Backgrounds();

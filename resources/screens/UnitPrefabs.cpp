@@ -1,7 +1,7 @@
-// The battle's unit templates: the five heroes, every island's enemies and boss, the two towers,
-// and the attack effects they release. A unit is its picture ("Avatar", standing on the unit's
-// point), a hit-point bar over it, and the hidden looks of its states: shield, ice, fire, heal
-// glow and, for heroes, the card badge.
+// The battle's unit templates: the five heroes, every island's enemies and boss, and the two
+// towers; their attack effects are in EffectPrefabs_Battle. A unit is its picture ("Avatar",
+// standing on the unit's point), a hit-point bar over it, and the hidden looks of its states:
+// shield, ice, fire, heal glow and, for heroes, the card badge.
 //
 // Heroes hold the line in front of the learner's tower and enemies come from the other end;
 // the kinds differ in reach, pace and attack cycle so that a learner who keeps answering right
@@ -177,12 +177,6 @@ std::unique_ptr<engine::Object> buildTowerEnemy() {
     return root;
 }
 
-std::unique_ptr<engine::Object> buildEffect(const std::string& name, const std::string& picture) {
-    auto root = engine::Object::createDetached(name);
-    sprite(root.get(), picture, {0.6f, 0.6f}, kBarOrder - 1);
-    return root;
-}
-
 }  // namespace
 
 void register_UnitPrefabs() {
@@ -201,8 +195,4 @@ void register_UnitPrefabs() {
     }
     engine::ResourceCatalog::registerBuilder("UnitPrefab_TowerMe", buildTowerMe);
     engine::ResourceCatalog::registerBuilder("UnitPrefab_TowerEnemy", buildTowerEnemy);
-    for (const auto& [name, picture] : unit_templates::Effects()) {
-        const std::string n = name, p = picture;
-        engine::ResourceCatalog::registerBuilder(n, [n, p] { return buildEffect(n, p); });
-    }
 }

@@ -9,13 +9,6 @@
 namespace unit_templates {
 namespace {
 
-constexpr const char* kMelee = "EffectPrefab_Slash";
-constexpr const char* kArrow = "EffectPrefab_Arrow";
-constexpr const char* kBolt = "EffectPrefab_Bolt";
-constexpr const char* kHeal = "EffectPrefab_Heal";
-constexpr const char* kBlast = "EffectPrefab_Blast";
-constexpr const char* kStone = "EffectPrefab_Stone";
-
 // The five families of enemies, each in plain, big and super big sizes (codes 3f, 3f+1, 3f+2).
 struct Family {
     const char* picture;
@@ -24,14 +17,13 @@ struct Family {
     float reach;
     float speed;
     const char* effect;
-    bool flies;
 };
 constexpr std::array<Family, 5> kFamilies{{
-    {"enemy_normal", 4, 2, 1.0f, 0.8f, kMelee, false},
-    {"enemy_fly", 4, 2, 1.2f, 1.1f, kMelee, false},
-    {"enemy_shooter", 5, 3, 2.8f, 0.7f, kStone, true},
-    {"enemy_quick", 3, 1, 0.9f, 1.5f, kMelee, false},
-    {"enemy_strong", 6, 3, 1.2f, 0.6f, kBlast, false},
+    {"enemy_normal", 4, 2, 1.0f, 0.8f, EffectNormal},
+    {"enemy_fly", 4, 2, 1.2f, 1.1f, EffectFly},
+    {"enemy_shooter", 5, 3, 2.8f, 0.7f, EffectShooter},
+    {"enemy_quick", 3, 1, 0.9f, 1.5f, EffectQuick},
+    {"enemy_strong", 6, 3, 1.2f, 0.6f, EffectStrong},
 }};
 constexpr std::array<float, 3> kSizeScale{1, 1.2f, 1.4f};
 // From the third island on, enemies hit much harder than upgrades make heroes: they strike less
@@ -56,6 +48,11 @@ constexpr float kBossAttack = 2;
 constexpr float kBossBlood = 6;
 constexpr float kBurnerBossBlood = 3;
 constexpr std::array<int, Islands> kBossLevel{7, 10, 10, 10, 10, 10, 10, 10};
+
+// Bosses whose blow lands at the front rather than at their feet: the thrown and falling ones.
+bool bossEffectFlies(int island) {
+    return island == 0 || island == 2 || island == 3 || island == 4;
+}
 
 }  // namespace
 
@@ -86,14 +83,14 @@ UnitLook Hero(int hero) {
             look.hitTick = 3;
             look.reach = 3;
             look.speed = 0.9f;
-            look.effect = kArrow;
+            look.effect = EffectArcher;
             break;
         case 2:  // the mage
             look.cycle = 6;
             look.hitTick = 3;
             look.reach = 2.5f;
             look.speed = 0.8f;
-            look.effect = kBolt;
+            look.effect = EffectMage;
             break;
         case 3:  // the healer: keeps behind the front and mends the heroes ahead
             look.isHeal = true;
@@ -101,7 +98,7 @@ UnitLook Hero(int hero) {
             look.hitTick = 3;
             look.reach = 2.5f;
             look.speed = 0.9f;
-            look.effect = kHeal;
+            look.effect = EffectHealer;
             look.effectFlies = false;
             break;
         case 4:  // the champion: slow, twice as strong
@@ -111,16 +108,14 @@ UnitLook Hero(int hero) {
             look.hitTick = 2;
             look.reach = 1.2f;
             look.speed = 0.7f;
-            look.effect = kBlast;
-            look.effectFlies = false;
+            look.effect = EffectChampion;
             break;
         default:  // the warrior
             look.cycle = 4;
             look.hitTick = 2;
             look.reach = 1;
             look.speed = 1;
-            look.effect = kMelee;
-            look.effectFlies = false;
+            look.effect = EffectWarrior;
             break;
     }
     return look;
@@ -137,8 +132,8 @@ UnitLook Enemy(int island, int kind) {
         look.hitTick = paced(4, island);
         look.reach = 1.6f;
         look.speed = 0.5f;
-        look.effect = kBlast;
-        look.effectFlies = false;
+        look.effect = EffectBoss(island);
+        look.effectFlies = bossEffectFlies(island);
         look.isBurner = island == kFireIsland;
         const unit_strength::Strength plain =
             unit_strength::Enemy(0, island, kBossLevel[static_cast<size_t>(island)]);
@@ -157,7 +152,6 @@ UnitLook Enemy(int island, int kind) {
     look.reach = family.reach;
     look.speed = family.speed * kSizeSpeed[static_cast<size_t>(grade)];
     look.effect = family.effect;
-    look.effectFlies = family.flies;
     look.isBurner = island == kFireIsland && kind == kFireKind;
     return look;
 }
@@ -185,11 +179,8 @@ std::vector<engine::Color> TowerTints() {
     };
 }
 
-std::vector<std::pair<std::string, std::string>> Effects() {
-    return {
-        {kMelee, "fx_dagger"}, {kArrow, "fx_arrow"},     {kBolt, "fx_bolt"},
-        {kHeal, "fx_heart"},   {kBlast, "fx_explosion"}, {kStone, "fx_stone"},
-    };
+std::string EffectBoss(int island) {
+    return "EffectPrefab_Hit_Boss" + std::to_string(island);
 }
 
 }  // namespace unit_templates

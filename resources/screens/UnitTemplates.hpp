@@ -4,7 +4,6 @@
 // page's resource lists.
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/Math.hpp"
@@ -49,7 +48,18 @@ UnitLook TowerMe();
 UnitLook TowerEnemy();
 /// The enemy tower's tint on each island.
 std::vector<engine::Color> TowerTints();
-/// The attack effects: resource name and picture.
-std::vector<std::pair<std::string, std::string>> Effects();
+// The attack effects' resource names.
+inline constexpr const char* EffectWarrior = "EffectPrefab_Hit_Warrior";
+inline constexpr const char* EffectArcher = "EffectPrefab_Hit_Archer";
+inline constexpr const char* EffectMage = "EffectPrefab_Hit_Mage";
+inline constexpr const char* EffectHealer = "EffectPrefab_Hit_Healer";
+inline constexpr const char* EffectChampion = "EffectPrefab_Hit_Champion";
+inline constexpr const char* EffectNormal = "EffectPrefab_Hit_Normal";
+inline constexpr const char* EffectFly = "EffectPrefab_Hit_Fly";
+inline constexpr const char* EffectShooter = "EffectPrefab_Hit_Shooter";
+inline constexpr const char* EffectQuick = "EffectPrefab_Hit_Quick";
+inline constexpr const char* EffectStrong = "EffectPrefab_Hit_Strong";
+/// Each island's boss has its own.
+std::string EffectBoss(int island);
 
 }  // namespace unit_templates

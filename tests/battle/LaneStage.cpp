@@ -8,6 +8,7 @@ namespace lane_testing {
 
 LaneStage::LaneStage() {
     register_UnitPrefabs();
+    register_EffectPrefabs_Battle();
     engine::Object* uiHolder = engine::Object::create("Manager");
     uiHolder->setActive(false);
     ui = uiHolder->addComponent<UIController>();
@@ -18,6 +19,10 @@ LaneStage::LaneStage() {
     ui->HitBloodParent = engine::Object::create("HitBloodParent", world);
     ui->HitEffectParent = engine::Object::create("HitEffectParent", world);
     ui->SoulParent = engine::Object::create("SoulParent", world);
+    ui->hitBloodGO = "EffectPrefab_HitBlood";
+    ui->healBloodGO = "EffectPrefab_HealBlood";
+    ui->Soul_Me = "EffectPrefab_Soul_Me";
+    ui->Soul_Enemy = "EffectPrefab_Soul_Enemy";
 
     engine::Object* gameHolder = engine::Object::create("GAME");
     gameHolder->setActive(false);

@@ -23,7 +23,7 @@ constexpr const char* kEnemy = "UnitPrefab_Enemy0_0";
 std::vector<std::string> numbers(const LaneStage& stage) {
     std::vector<std::string> texts;
     for (const auto& child : stage.ui->HitBloodParent->children()) {
-        if (auto* text = child->getComponent<engine::WorldText>()) {
+        if (auto* text = child->getComponentInChildren<engine::WorldText>()) {
             texts.push_back(text->text());
         }
     }
