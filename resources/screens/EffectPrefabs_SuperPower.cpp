@@ -1,9 +1,11 @@
 // The super powers' effect templates: the missile with its burst, shine and sparks, the bomb
-// with its shine and sparks, the combo's bursts, the heal's hearts and a power's hit. Sizes are
+// with its shine and sparks, the combo's bursts, the heal's hearts, a power's hit, and the two
+// explosions of rings and of thrown pieces. Sizes are
 // world units; they draw over the units and under the hit-point bars and numbers.
 
 #include <string>
 
+#include "battle/EffectExplodes.hpp"
 #include "battle/SuperPowerEffects.hpp"
 #include "engine/ResourceCatalog.hpp"
 #include "engine/world/SpriteRenderer.hpp"
@@ -108,9 +110,43 @@ std::unique_ptr<engine::Object> buildHit() {
     return root;
 }
 
+// The explosions' sizes and reach are in hundredths of their holder: a ring of size 100 is
+// kExplodeUnit * 100 world units across.
+constexpr float kExplodeUnit = 0.04f;
+constexpr int kExplodeRings = 3;
+constexpr int kExplodePieces = 8;
+
+std::unique_ptr<engine::Object> buildExplode1() {
+    auto root = engine::Object::createDetached("EffectPrefab_SP_Explode1");
+    auto* effect = root->addComponent<Effect_SP_Explode1>();
+    for (int i = 0; i < kExplodeRings; ++i) {
+        engine::Object* circle = child(root.get(), "Circle" + std::to_string(i));
+        effect->circleTrans.emplace_back(circle);
+        effect->circleImgs.emplace_back(
+            sprite(circle, "ring", kExplodeUnit, kEffectOrder + 1 + i, kSpark));
+    }
+    return root;
+}
+
+std::unique_ptr<engine::Object> buildExplode2() {
+    auto root = engine::Object::createDetached("EffectPrefab_SP_Explode2");
+    auto* effect = root->addComponent<Effect_SP_Explode2>();
+    for (int i = 0; i < kExplodePieces; ++i) {
+        engine::Object* holder = child(root.get(), "Spoke" + std::to_string(i));
+        holder->setLocalRotationZ(360.0f * static_cast<float>(i) / kExplodePieces);
+        holder->setLocalScale({kExplodeUnit, kExplodeUnit, 1});
+        engine::Object* item = child(holder, "Item");
+        effect->itemTrans.emplace_back(item);
+        effect->itemSPs.emplace_back(sprite(item, "fx_explosion", 12, kEffectOrder + 2));
+    }
+    return root;
+}
+
 }  // namespace
 
 void register_EffectPrefabs_SuperPower() {
+    engine::ResourceCatalog::registerBuilder("EffectPrefab_SP_Explode1", buildExplode1);
+    engine::ResourceCatalog::registerBuilder("EffectPrefab_SP_Explode2", buildExplode2);
     engine::ResourceCatalog::registerBuilder("EffectPrefab_SP_Missile", buildMissile);
     engine::ResourceCatalog::registerBuilder("EffectPrefab_SP_Bomb", buildBomb);
     engine::ResourceCatalog::registerBuilder("EffectPrefab_SP_Series", buildSeries);

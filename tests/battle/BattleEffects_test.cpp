@@ -12,6 +12,7 @@
 #include "engine/ResourceCatalog.hpp"
 #include "engine/Tweens.hpp"
 #include "engine/world/WorldText.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
 #include "resources/screens/UnitTemplates.hpp"
 #include "tests/battle/LaneStage.hpp"
 
@@ -89,6 +90,32 @@ TEST(BattleEffects, EveryEffectIsGoneByItsTimeTheDustPuffsAtTheirLastStep) {
         EXPECT_TRUE(effect) << c.resource << " still playing";
         stage.app.advance(0.1);
         EXPECT_FALSE(effect) << c.resource << " gone at " << c.removedAt;
+    }
+}
+
+// The last ring starts at 0.3 s and grows for 0.5 s; the last of eight pieces fades from 0.95 s
+// for 0.25 s. Played again when enabled again, each goes as long after that.
+TEST(BattleEffects, TheExplosionsGoWhenTheirLastPieceIsDoneAfterEachEnable) {
+    LaneStage stage;
+    register_EffectPrefabs_SuperPower();
+    struct Case {
+        const char* resource;
+        double removedAt;
+    };
+    for (const Case& c : {Case{"EffectPrefab_SP_Explode1", 0.8},
+                          Case{"EffectPrefab_SP_Explode2", 0.25 + 0.1 * 7 + 0.25}}) {
+        engine::Object* effect = make(stage, c.resource);
+        engine::Handle<engine::Object> handle(effect);
+        stage.app.advance(0.4);
+        effect->setActive(false);
+        effect->setActive(true);
+        stage.app.advance(c.removedAt - 0.05);
+        EXPECT_TRUE(handle) << c.resource << " played again";
+        if (handle && std::string(c.resource).ends_with("1")) {
+            EXPECT_NEAR(effect->find("Circle2")->localScale().x, 70, 3) << "100 - 15 * 2";
+        }
+        stage.app.advance(0.1);
+        EXPECT_FALSE(handle) << c.resource << " gone at " << c.removedAt;
     }
 }
 
