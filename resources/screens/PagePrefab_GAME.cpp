@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/Card_Script.hpp"
+#include "battle/GameWinEffect_Script.hpp"
 #include "battle/Page_GAME.hpp"
 #include "battle/SPCountDownScript.hpp"
 #include "battle/SPRestartScript.hpp"
@@ -531,8 +532,20 @@ void buildWinWindow(Object* root, TheGame& game) {
     Object* panel = window(root, "Window_GameWin", 1300, theme::Surface);
     game.Window_GameWin = panel->parent();
     picture(element(panel, "Trophy", {0.5f, 1}, {0.5f, 1}, {200, 200}, {0, -130}), "trophy");
-    text(panel, "Title", {0, 1}, {1, 1}, {-2 * theme::Padding, 110}, {0, -300}, "勝利！",
-         theme::FontTitle, theme::Correct);
+    auto* entrance = game.Window_GameWin->addComponent<GameWinEffect_Script>();
+    entrance->TheCG = group(game.Window_GameWin.get());
+    const auto laurel = [panel](const std::string& name, float x) {
+        Object* o = element(panel, name, {0.5f, 1}, {0.5f, 1}, {110, 110}, {x, -140});
+        picture(o, "sparkle");
+        return o;
+    };
+    entrance->LaurelLeftTrans = laurel("LaurelLeft", -170);
+    entrance->LaurelLeftCG = group(entrance->LaurelLeftTrans.get());
+    entrance->LaurelRightTrans = laurel("LaurelRight", 170);
+    entrance->LaurelRightCG = group(entrance->LaurelRightTrans.get());
+    Object* title = &text(panel, "Title", {0, 1}, {1, 1}, {-2 * theme::Padding, 110}, {0, -300},
+                          "勝利！", theme::FontTitle, theme::Correct)
+                         ->object();
 
     Object* timeRow = element(panel, "TimeRow", {0, 1}, {1, 1}, {-2 * WindowInset, 100}, {0, -430});
     picture(element(timeRow, "Clock", {0, 0.5f}, {0, 0.5f}, {80, 80}, {50, 0}), "fx_clock");
@@ -545,6 +558,8 @@ void buildWinWindow(Object* root, TheGame& game) {
     label(fill(best, "Text"), "新紀錄！", SmallestText, theme::White);
     best->setActive(false);
     game.BestRecordGO = best;
+    entrance->BestRecordTrans = best;
+    entrance->BestRecordCG = group(best);
 
     Object* goldRow = element(panel, "GoldRow", {0, 1}, {1, 1}, {-2 * WindowInset, 100}, {0, -630});
     picture(element(goldRow, "Coin", {0, 0.5f}, {0, 0.5f}, {80, 80}, {50, 0}), "coin");
@@ -552,6 +567,10 @@ void buildWinWindow(Object* root, TheGame& game) {
           theme::FontHeading, theme::Text);
     game.Text_GameWinGold = label(element(goldRow, "Text_GameWinGold", {0.5f, 0}, {1, 1}), "",
                                   theme::FontHeading, theme::Text);
+    for (Object* row : {title, timeRow, goldRow}) {
+        entrance->trans.emplace_back(row);
+        entrance->CGs.emplace_back(group(row));
+    }
 
     Object* money =
         element(panel, "MoneyDisplay", {0, 1}, {1, 1}, {-2 * WindowInset, 100}, {0, -750});
