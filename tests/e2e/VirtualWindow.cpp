@@ -52,4 +52,12 @@ Picture drawAndKeep(const std::string& name, long frames) {
     return loadPicture(path);
 }
 
+void keepShot(const std::string& name, const WindowSize& window, long frames) {
+    constexpr double kDrawnShare = 0.05;
+    Picture shot = drawAndKeep(name + window.suffix, frames);
+    ASSERT_TRUE(shot) << name;
+    EXPECT_EQ(shot->w, window.width) << name;
+    EXPECT_GT(shareOffBackdrop(*shot), kDrawnShare) << name << " is drawn";
+}
+
 }  // namespace e2e_testing

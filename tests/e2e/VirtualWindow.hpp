@@ -43,4 +43,15 @@ void shapeWindow(int width, int height);
 /// folder; null when no picture was kept.
 Picture drawAndKeep(const std::string& name, long frames);
 
+/// A window shape of the picture tests, and how the names of its pictures end.
+struct WindowSize {
+    int width;
+    int height;
+    const char* suffix;
+};
+
+/// drawAndKeep as name + the window's suffix, checking that a picture of the window's width was
+/// kept and that more than a little of it is drawn.
+void keepShot(const std::string& name, const WindowSize& window, long frames = 20);
+
 }  // namespace e2e_testing

@@ -19,11 +19,6 @@ namespace {
 
 using namespace e2e_testing;
 
-struct WindowSize {
-    int width;
-    int height;
-    const char* suffix;
-};
 constexpr long kDrawFrames = 20;
 // The cover's black fade and its own fade-in are over by then.
 constexpr double kCoverSeconds = 1.2;
@@ -31,13 +26,7 @@ constexpr double kSmokeSeconds = 0.6;
 
 class WindowGameMenu : public OnVirtualDisplay<::testing::TestWithParam<WindowSize>> {
 protected:
-    void shoot(const std::string& name) {
-        const WindowSize& window = GetParam();
-        Picture shot = drawAndKeep("menu_" + name + window.suffix, kDrawFrames);
-        ASSERT_TRUE(shot) << name;
-        EXPECT_EQ(shot->w, window.width) << name;
-        EXPECT_GT(shareOffBackdrop(*shot), 0.05) << name << " is drawn";
-    }
+    void shoot(const std::string& name) { keepShot("menu_" + name, GetParam(), kDrawFrames); }
 };
 
 TEST_P(WindowGameMenu, DrawsBothStepsTheWordListTheHeroesNoticeAndTheBosses) {

@@ -17,11 +17,6 @@ namespace {
 
 using namespace e2e_testing;
 
-struct WindowSize {
-    int width;
-    int height;
-    const char* suffix;
-};
 constexpr long kDrawFrames = 20;
 // The round mask has opened on the page by then.
 constexpr double kPageSeconds = 2.5;
@@ -34,13 +29,7 @@ constexpr int kCards = 5;
 
 class WindowGetCard : public OnVirtualDisplay<::testing::TestWithParam<WindowSize>> {
 protected:
-    void shoot(const std::string& name) {
-        const WindowSize& window = GetParam();
-        Picture shot = drawAndKeep("getcard_" + name + window.suffix, kDrawFrames);
-        ASSERT_TRUE(shot) << name;
-        EXPECT_EQ(shot->w, window.width) << name;
-        EXPECT_GT(shareOffBackdrop(*shot), 0.05) << name << " is drawn";
-    }
+    void shoot(const std::string& name) { keepShot("getcard_" + name, GetParam(), kDrawFrames); }
 };
 
 TEST_P(WindowGetCard, DrawsTheBoxTheRevealAndTheFinalRow) {

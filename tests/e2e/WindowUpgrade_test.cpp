@@ -21,11 +21,6 @@ namespace {
 
 using namespace e2e_testing;
 
-struct WindowSize {
-    int width;
-    int height;
-    const char* suffix;
-};
 constexpr long kDrawFrames = 20;
 // The black fade of a page change, and a tab's cover flash, are over by then.
 constexpr double kPageSeconds = 1.2;
@@ -33,13 +28,7 @@ constexpr double kTabSeconds = 0.5;
 
 class WindowUpgrade : public OnVirtualDisplay<::testing::TestWithParam<WindowSize>> {
 protected:
-    void shoot(const std::string& name) {
-        const WindowSize& window = GetParam();
-        Picture shot = drawAndKeep("upgrade_" + name + window.suffix, kDrawFrames);
-        ASSERT_TRUE(shot) << name;
-        EXPECT_EQ(shot->w, window.width) << name;
-        EXPECT_GT(shareOffBackdrop(*shot), 0.05) << name << " is drawn";
-    }
+    void shoot(const std::string& name) { keepShot("upgrade_" + name, GetParam(), kDrawFrames); }
 
     static SwitchController& tabs() {
         return *Page_Upgrade::me->object().findChild("TabBar")->getComponent<SwitchController>();
