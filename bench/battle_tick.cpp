@@ -31,6 +31,7 @@ TheGame* buildLane() {
     engine::Log::setEcho(false);
     register_UnitPrefabs();
     register_EffectPrefabs_Battle();
+    register_EffectPrefabs_SuperPower();
     engine::Object* manager = engine::Object::create("Manager");
     manager->setActive(false);
     auto* ui = manager->addComponent<UIController>();
@@ -41,12 +42,18 @@ TheGame* buildLane() {
     ui->HitBloodParent = engine::Object::create("HitBloodParent", world);
     ui->HitEffectParent = engine::Object::create("HitEffectParent", world);
     ui->SoulParent = engine::Object::create("SoulParent", world);
+    // The numbers, souls and hits the battle shows, as the main screen names them.
+    ui->hitBloodGO = "EffectPrefab_HitBlood";
+    ui->healBloodGO = "EffectPrefab_HealBlood";
+    ui->Soul_Me = "EffectPrefab_Soul_Me";
+    ui->Soul_Enemy = "EffectPrefab_Soul_Enemy";
+    ui->SP_hitGO = {"", "EffectPrefab_SP_Hit"};
     engine::Object* holder = engine::Object::create("GAME");
     holder->setActive(false);
     auto* game = holder->addComponent<TheGame>();
     TheGame::me = game;
     TheGame::GameStatus = TheGame::GameRunning;
-    for (auto* timer : {&game->c1, &game->c8}) {
+    for (auto* timer : {&game->c1, &game->c7, &game->c8}) {
         *timer = engine::Object::create("c", holder);
     }
     game->SoldierParent = ui->SoldierParent;
@@ -156,5 +163,25 @@ BENCHMARK(BM_LaneFrame)
     ->Iterations(150)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
+
+// The frames of a combo power over n enemies in contact: the camera's trip, then four hits on
+// every enemy a quarter second apart, each with its number and the power's hit effect.
+void BM_ComboFrame(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    constexpr int kComboFrames = 150;  // the trip and the four hits, at 60 frames a second
+    TheGame* game = buildLane();
+    addUnits(n, true);
+    for (auto _ : state) {
+        game->superPower(3);
+        for (int f = 0; f < kComboFrames; ++f) {
+            engine::World::instance().frame(kFrame);
+        }
+    }
+    state.counters["frame_us"] = benchmark::Counter(
+        static_cast<double>(kComboFrames),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    engine::World::reset();
+}
+BENCHMARK(BM_ComboFrame)->Arg(500)->Iterations(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
