@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -159,14 +161,14 @@ TEST_F(Background, RainShowsFromTheStartOnlyOnARainyBackground) {
 TEST_F(Background, EachWeatherHidesTheDayAndShowsItsOwnAfterATenthOfASecond) {
     struct Weather {
         const char* name;
-        void (BackGround_Script::*set)();
+        std::function<void(BackGround_Script&)> set;
         Objects BackGround_Script::*list;
     };
     const Weather weathers[] = {
-        {"rain", &BackGround_Script::SetRain, &BackGround_Script::RainGOs},
-        {"snow", &BackGround_Script::SetSnow, &BackGround_Script::SnowGOs},
-        {"cloudy", &BackGround_Script::SetCloudy, &BackGround_Script::CloudyGOs},
-        {"night", &BackGround_Script::SetNight, &BackGround_Script::NightGOs},
+        {"rain", [](BackGround_Script& b) { b.SetRain(); }, &BackGround_Script::RainGOs},
+        {"snow", [](BackGround_Script& b) { b.SetSnow(); }, &BackGround_Script::SnowGOs},
+        {"cloudy", [](BackGround_Script& b) { b.SetCloudy(); }, &BackGround_Script::CloudyGOs},
+        {"night", [](BackGround_Script& b) { b.SetNight(); }, &BackGround_Script::NightGOs},
     };
     for (const Weather& weather : weathers) {
         root = engine::Object::create("BackGround", world);
@@ -182,7 +184,7 @@ TEST_F(Background, EachWeatherHidesTheDayAndShowsItsOwnAfterATenthOfASecond) {
         root->setActive(true);
         app.step();
 
-        (script->*weather.set)();
+        weather.set(*script);
         app.advance(0.08);
         EXPECT_TRUE(allShown(script->DayGOs)) << weather.name;
         EXPECT_TRUE(allHidden(script->*weather.list)) << weather.name;
