@@ -642,29 +642,7 @@ engine::ListViewRow* Page_GameMenu::OnGetItemByIndex(engine::RecyclingListView& 
     if (!TheGameData::me) {
         return nullptr;
     }
-    const WordList& words = TheGameData::me->QuestionAnswerList;
-    if (index < 0 || index >= static_cast<int>(words.size())) {
-        return nullptr;
-    }
-    const WordRef& word = words[static_cast<size_t>(index)];
-    if (!word) {
-        return nullptr;
-    }
-    engine::ListViewRow* row = listView.newRow(Item_Word::Template);
-    if (row == nullptr) {
-        return nullptr;
-    }
-    auto* item = row->object().getComponent<Item_Word>();
-    if (item == nullptr) {
-        return row;
-    }
-    if (!row->initialized) {
-        item->Init();
-        row->initialized = true;
-    }
-    row->userIndex = index;
-    item->SetItemData(word, index);
-    return row;
+    return Item_Word::RowFor(listView, TheGameData::me->QuestionAnswerList, index);
 }
 
 void Page_GameMenu::PlayAllContent(bool isOn) {

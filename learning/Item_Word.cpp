@@ -1,7 +1,9 @@
 #include "learning/Item_Word.hpp"
 
 #include "data/GameManager.hpp"
+#include "engine/ui/ListViewRow.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/RecyclingListView.hpp"
 #include "learning/Check_Multiple_Script.hpp"
 #include "screens/Button_Sound.hpp"
 #include "screens/RequiredParts.hpp"
@@ -112,4 +114,30 @@ void Item_Word::SetItemData(const WordRef& itemData, int itemIndex) {
     if (englishTextUGUI) {
         englishTextUGUI->setText("<color=" + english_color + ">" + itemData->word);
     }
+}
+
+engine::ListViewRow* Item_Word::RowFor(engine::RecyclingListView& listView, const WordList& words,
+                                       int index) {
+    if (index < 0 || index >= static_cast<int>(words.size())) {
+        return nullptr;
+    }
+    const WordRef& word = words[static_cast<size_t>(index)];
+    if (!word) {
+        return nullptr;
+    }
+    engine::ListViewRow* row = listView.newRow(Template);
+    if (row == nullptr) {
+        return nullptr;
+    }
+    auto* item = row->object().getComponent<Item_Word>();
+    if (item == nullptr) {
+        return row;
+    }
+    if (!row->initialized) {
+        item->Init();
+        row->initialized = true;
+    }
+    row->userIndex = index;
+    item->SetItemData(word, index);
+    return row;
 }

@@ -12,6 +12,10 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/VerticalLayoutGroup.hpp"
 
+namespace engine {
+class ListViewRow;
+class RecyclingListView;
+}  // namespace engine
 class Button_Sound;
 class Check_Multiple_Script;
 
@@ -34,6 +38,11 @@ public:
     void Init() {}
     /// Fills the row with a word; itemIndex is the row's list index, handed to the speaker.
     void SetItemData(const WordRef& itemData, int itemIndex);
+
+    /// A list view's row of words[index], made from the template, set up on its first use and
+    /// filled; none for an index outside the list or a missing word.
+    static engine::ListViewRow* RowFor(engine::RecyclingListView& listView, const WordList& words,
+                                       int index);
 
 protected:
     void awake() override;

@@ -339,28 +339,7 @@ void Page_OneLesson::StopPlayAllContent() {
 
 engine::ListViewRow* Page_OneLesson::OnGetItemByIndex(engine::RecyclingListView& listView,
                                                       int index) {
-    if (index < 0 || index >= static_cast<int>(questionAnswerList.size())) {
-        return nullptr;
-    }
-    const WordRef& word = questionAnswerList[static_cast<size_t>(index)];
-    if (!word) {
-        return nullptr;
-    }
-    engine::ListViewRow* row = listView.newRow(Item_Word::Template);
-    if (row == nullptr) {
-        return nullptr;
-    }
-    auto* item = row->object().getComponent<Item_Word>();
-    if (item == nullptr) {
-        return row;
-    }
-    if (!row->initialized) {
-        item->Init();
-        row->initialized = true;
-    }
-    row->userIndex = index;
-    item->SetItemData(word, index);
-    return row;
+    return Item_Word::RowFor(listView, questionAnswerList, index);
 }
 
 void Page_OneLesson::StartStep2() {

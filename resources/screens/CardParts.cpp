@@ -24,8 +24,6 @@ using engine::Vec2;
 using Shape = engine::Image::Shape;
 using namespace screen_build;
 
-constexpr float ToolBarHeight = 150;
-constexpr Vec2 ToolButtonSize{180, 100};
 constexpr float BarGap = 20;
 constexpr float HeadingHeight = 70;
 constexpr Vec2 EntrySize{240, 280};
@@ -98,14 +96,10 @@ void myCardCover(Object* parent, Page_GameMenu* page) {
     auto* choice = root->addComponent<CardSelectionScript>();
     auto* group = root->addComponent<engine::ToggleGroup>();
 
-    Object* bar = element(root, "ToolBar", {0, 1}, {1, 1}, {-2 * sideMargin(), ToolBarHeight},
-                          {0, -topMargin() - ToolBarHeight / 2});
+    Object* bar = toolBar(root);
     page->closeCoverButton_MyCard =
-        flatButton(bar, "closeCoverButton_MyCard", "返回", BackColour, {0, 0.5f}, {0, 0.5f},
-                   ToolButtonSize, {ToolButtonSize.x / 2 + theme::Padding, 0}, SmallText);
-    const float besideButtons = 2 * (ToolButtonSize.x + 2 * theme::Padding);
-    label(element(bar, "Title", {0, 0.5f}, {1, 0.5f}, {-besideButtons, 100}), "我的卡片",
-          theme::FontHeading, theme::Text);
+        toolBarButton(bar, "closeCoverButton_MyCard", "返回", BackColour, 0);
+    toolBarTitle(bar, "Title", "我的卡片");
 
     const float rowPitch = HeadingHeight + EntrySize.y + RowGap;
     float y = -topMargin() - ToolBarHeight - BarGap;

@@ -10,16 +10,13 @@
 #include "battle/Window_Bosses.hpp"
 #include "data/Data_Level.hpp"
 #include "engine/ui/Button.hpp"
-#include "engine/ui/Mask.hpp"
-#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/ToggleGroup.hpp"
 #include "learning/Pass_New_Script.hpp"
 #include "learning/Pass_Old_Script.hpp"
-#include "learning/ScrollToSelected.hpp"
 #include "resources/screens/PassFeedbackBuild.hpp"
 #include "resources/screens/ScreenBuild.hpp"
-#include "screens/LoopListView.hpp"
+#include "resources/screens/WordParts.hpp"
 #include "screens/Page_Index.hpp"
 #include "screens/ToggleScript.hpp"
 #include "screens/switchScript.hpp"
@@ -59,8 +56,6 @@ constexpr float HeroLockSize = 70;
 constexpr float BossCell = 140;
 constexpr float BossSpacing = 16;
 constexpr float BossesCardHeight = 960;
-constexpr float ToolBarHeight = 150;
-constexpr Vec2 ToolButtonSize{180, 100};
 constexpr float BottomBarHeight = 200;
 constexpr Vec2 SwitchTrack{150, 80};
 constexpr float SwitchKnob = 64;
@@ -303,37 +298,15 @@ void wordListCover(Object* parent, Page_GameMenu* page) {
     auto* cover = root->addComponent<Cover_GameWordList>();
     cover->CG = group(root, 0);
 
-    Object* bar = element(root, "ToolBar", {0, 1}, {1, 1}, {-2 * sideMargin(), ToolBarHeight},
-                          {0, -topMargin() - ToolBarHeight / 2});
-    engine::Button* close =
-        flatButton(bar, "closeCoverButton_WordList", "返回", BackColour, {0, 0.5f}, {0, 0.5f},
-                   ToolButtonSize, {ToolButtonSize.x / 2 + theme::Padding, 0}, SmallText);
+    Object* bar = toolBar(root);
+    engine::Button* close = toolBarButton(bar, "closeCoverButton_WordList", "返回", BackColour, 0);
     page->closeCoverButton_WordList = close;
     cover->closeButtons.emplace_back(close);
-    const float besideButtons = 2 * (ToolButtonSize.x + 2 * theme::Padding);
-    label(element(bar, "Title", {0, 0.5f}, {1, 0.5f}, {-besideButtons, 100}), "本場單字",
-          theme::FontHeading, theme::Text);
+    toolBarTitle(bar, "Title", "本場單字");
 
     const float top = topMargin() + ToolBarHeight;
     const float bottom = BottomBarHeight + downMargin();
-    Object* view =
-        element(root, "List", {0, 0}, {1, 1}, {0, -top - bottom}, {0, (bottom - top) / 2});
-    shape(view, theme::Clear);  // takes the drags between the rows
-    view->addComponent<engine::RectMask>()->showMaskGraphic = false;
-    auto* scroll = view->addComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    Object* content = element(view, "Content", {0, 1}, {1, 1});
-    auto& contentRect = engine::RectTransform::of(*content);
-    contentRect.setPivot({0.5f, 1});
-    contentRect.setAnchoredPosition({0, 0});
-    scroll->content = &contentRect;
-    auto* rows = view->addComponent<LoopListView>();
-    rows->scroll = scroll;
-    rows->spacing = theme::Padding / 2;
-    rows->paddingTop = theme::Padding / 2;
-    rows->paddingBottom = theme::Padding;
-    view->addComponent<ScrollToSelected>();
-    page->loopListView = rows;
+    page->loopListView = word_parts::wordRows(root, top, bottom);
 
     Object* bottomBar = element(root, "BottomBar", {0, 0}, {1, 0}, {0, bottom}, {0, bottom / 2});
     shape(bottomBar, theme::Surface);

@@ -4,6 +4,7 @@
 #include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "learning/Char_UpperQuestion.hpp"
 #include "learning/Page_OneLesson.hpp"
+#include "resources/screens/AnswerButtonBuild.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 #include "resources/screens/WordParts.hpp"
 #include "screens/Button1Script.hpp"
@@ -68,37 +69,11 @@ constexpr engine::Color AnsweredLetter = theme::rgb(0, 96, 86);
 // The sweep grows over the face and brings it the correct colour.
 constexpr engine::Color SweepColour = theme::Correct;
 
-/// A three-layer answer button in the quiz colours, its face holding a label; size is beyond the
-/// anchors, as for any element.
+/// A three-layer answer button in the lesson's look.
 engine::Button* answerButton(Object* parent, const std::string& name, Vec2 min, Vec2 max, Vec2 size,
                              engine::Label** text, Button1Script** look, float fontSize) {
-    Object* o = element(parent, name, min, max, size);
-    auto* feedback = o->addComponent<Button1Script>();
-    const auto layer = [o](const std::string& part, engine::Color colour) {
-        return shape(fill(o, part), colour, Shape::RoundedRectangle);
-    };
-    engine::Image* shadow = layer("Shadow", theme::rgb(0, 0, 0, 0.12f));
-    shadow->object().setLocalPosition({0, -AnswerShadowDrop, 0});
-    engine::Image* base = layer("Base", theme::Divider);
-    engine::Image* face = layer("Face", theme::Surface);
-    auto* l = label(element(&face->object(), "Text", {0, 0}, {1, 1}, {-2 * theme::Padding, 0}), "",
-                    fontSize, theme::Text);
-    l->setAutoSize(true, SmallestText);
-    feedback->ShadowImage_Trans = &shadow->object();
-    feedback->ShadowImage_Image = shadow;
-    feedback->DownImage_Trans = &base->object();
-    feedback->DownImage_Image = base;
-    feedback->TopImage_Trans = &face->object();
-    feedback->TopImage_Image = face;
-    feedback->color_normal = theme::Surface;
-    feedback->currentColor = theme::Surface;
-    feedback->color_correct = theme::Correct;
-    feedback->color_wrong = theme::Wrong;
-    feedback->scale = ButtonPress;
-    feedback->RTrans = &engine::RectTransform::of(*o);
-    *text = l;
-    *look = feedback;
-    return o->addComponent<engine::Button>();
+    return screen_build::answerButton(parent, name, min, max, size, fontSize, SmallestText,
+                                      AnswerShadowDrop, text, look);
 }
 
 /// A round sign at the right end of an answer button.

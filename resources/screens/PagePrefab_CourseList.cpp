@@ -32,13 +32,8 @@ using engine::Vec2;
 using Shape = engine::Image::Shape;
 using namespace screen_build;
 
-constexpr float ToolBarHeight = 150;
-constexpr Vec2 ToolButtonSize{180, 100};
-constexpr float TitleHeight = 100;
 /// The title shrinks to this before it would run into the buttons beside it.
 constexpr float TitleSmallest = 38;
-/// Labels stay at 14 px or more on the default window.
-constexpr float ToolButtonFont = 40;
 constexpr float GridTop = 60;
 // Room under the last row, so that the last screenful can rise to where the scroll puts it.
 constexpr float GridBottom = 400;
@@ -50,24 +45,12 @@ constexpr int PerRow = 4;
 // Dark enough under white labels to read at 4.5 to 1.
 constexpr engine::Color BackColour = theme::rgb(0, 121, 107);
 constexpr engine::Color WordListColour = theme::rgb(94, 53, 177);
-/// A flat button of the tool bar, as the hub's tool bars have them.
-engine::Button* toolButton(Object* bar, const std::string& name, const std::string& text,
-                           engine::Color colour, float anchorX, float x) {
-    return flatButton(bar, name, text, colour, {anchorX, 0.5f}, {anchorX, 0.5f}, ToolButtonSize,
-                      {x, 0}, ToolButtonFont);
-}
-
 void buildToolBar(Object* root, Page_CourseList* page) {
-    Object* bar = element(root, "ToolBar", {0, 1}, {1, 1}, {-2 * sideMargin(), ToolBarHeight},
-                          {0, -topMargin() - ToolBarHeight / 2});
-    const float inset = ToolButtonSize.x / 2 + theme::Padding;
-    page->closeButtons.emplace_back(toolButton(bar, "CloseButton", "返回", BackColour, 0, inset));
+    Object* bar = toolBar(root);
+    page->closeButtons.emplace_back(toolBarButton(bar, "CloseButton", "返回", BackColour, 0));
     page->openPageButton_WordList =
-        toolButton(bar, "openPageButton_WordList", "單字表", WordListColour, 1, -inset);
-    // Between the two buttons, however narrow the window.
-    const float besideButtons = 2 * (ToolButtonSize.x + 2 * theme::Padding);
-    auto* title = label(element(bar, "Title", {0, 0.5f}, {1, 0.5f}, {-besideButtons, TitleHeight}),
-                        "", theme::FontHeading, theme::Text);
+        toolBarButton(bar, "openPageButton_WordList", "單字表", WordListColour, 1);
+    auto* title = toolBarTitle(bar, "Title", "");
     title->setAutoSize(true, TitleSmallest);
     title->setWrap(false);
     page->titleUGUI = title;

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "engine/ui/Toggle.hpp"
+#include "resources/screens/AnswerButtonBuild.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 #include "resources/screens/ScreenCatalog.hpp"
 #include "screens/Button1Script.hpp"
@@ -38,7 +39,6 @@ using namespace screen_build;
 constexpr float SmallestText = 40;
 
 // Tool bar.
-constexpr float ToolBarHeight = 150;
 constexpr Vec2 PauseButtonSize{170, 110};
 constexpr Vec2 ClockSize{300, 110};
 constexpr float ClockText = 64;
@@ -108,35 +108,15 @@ engine::Label* text(Object* parent, const std::string& name, Vec2 min, Vec2 max,
     return l;
 }
 
-/// A three-layer answer button, its face holding a label.
+/// A three-layer answer button across its slot line, its face holding a label.
 engine::Button* answerButton(Object* parent, const std::string& name, engine::Label** face,
                              engine::Handle<Button1Script>& look) {
-    Object* o = element(parent, name, {0, 1}, {1, 1}, {-2 * AnswerInset, AnswerHeight});
-    auto* feedback = o->addComponent<Button1Script>();
-    const auto layer = [o](const std::string& part, engine::Color colour) {
-        return shape(fill(o, part), colour, Shape::RoundedRectangle);
-    };
-    engine::Image* shadow = layer("Shadow", theme::rgb(0, 0, 0, 0.12f));
-    shadow->object().setLocalPosition({0, -AnswerShadowDrop, 0});
-    engine::Image* base = layer("Base", theme::Divider);
-    engine::Image* top = layer("Face", theme::Surface);
-    *face = label(element(&top->object(), "Text", {0, 0}, {1, 1}, {-2 * theme::Padding, 0}), "",
-                  AnswerText, theme::Text);
-    (*face)->setAutoSize(true, SmallestText);
-    feedback->ShadowImage_Trans = &shadow->object();
-    feedback->ShadowImage_Image = shadow;
-    feedback->DownImage_Trans = &base->object();
-    feedback->DownImage_Image = base;
-    feedback->TopImage_Trans = &top->object();
-    feedback->TopImage_Image = top;
-    feedback->color_normal = theme::Surface;
-    feedback->currentColor = theme::Surface;
-    feedback->color_correct = theme::Correct;
-    feedback->color_wrong = theme::Wrong;
-    feedback->scale = ButtonPress;
-    feedback->RTrans = &engine::RectTransform::of(*o);
-    look = feedback;
-    return o->addComponent<engine::Button>();
+    Button1Script* made = nullptr;
+    engine::Button* button =
+        screen_build::answerButton(parent, name, {0, 1}, {1, 1}, {-2 * AnswerInset, AnswerHeight},
+                                   AnswerText, SmallestText, AnswerShadowDrop, face, &made);
+    look = made;
+    return button;
 }
 
 /// An on/off switch with its label; the check mark is the coloured knob.

@@ -39,8 +39,6 @@ constexpr int SuperPowers = 5;
 constexpr int CardTypes = 4;
 constexpr int CardLevels = 3;
 
-constexpr float ToolBarHeight = 150;
-constexpr Vec2 ToolButtonSize{180, 100};
 constexpr float IslandNameHeight = 90;
 constexpr float StepsGap = 20;
 constexpr float BottomBarHeight = 200;
@@ -100,18 +98,11 @@ float stepsBottom() {
 }
 
 void buildToolBar(Object* root, Page_GameMenu* page) {
-    Object* bar = element(root, "ToolBar", {0, 1}, {1, 1}, {-2 * sideMargin(), ToolBarHeight},
-                          {0, -topMargin() - ToolBarHeight / 2});
-    const float inset = ToolButtonSize.x / 2 + theme::Padding;
-    page->closeButtons.emplace_back(flatButton(bar, "CloseButton", "返回", BackColour, {0, 0.5f},
-                                               {0, 0.5f}, ToolButtonSize, {inset, 0}, SmallText));
-    page->BackStep1Button = flatButton(bar, "BackStep1Button", "上一步", BackColour, {0, 0.5f},
-                                       {0, 0.5f}, ToolButtonSize, {inset, 0}, SmallText);
-    page->Button_OpenBosses = flatButton(bar, "Button_OpenBosses", "魔王", BossColour, {1, 0.5f},
-                                         {1, 0.5f}, ToolButtonSize, {-inset, 0}, SmallText);
-    const float besideButtons = 2 * (ToolButtonSize.x + 2 * theme::Padding);
-    page->titleText = label(element(bar, "titleText", {0, 0.5f}, {1, 0.5f}, {-besideButtons, 100}),
-                            "選擇關卡", theme::FontHeading, theme::Text);
+    Object* bar = toolBar(root);
+    page->closeButtons.emplace_back(toolBarButton(bar, "CloseButton", "返回", BackColour, 0));
+    page->BackStep1Button = toolBarButton(bar, "BackStep1Button", "上一步", BackColour, 0);
+    page->Button_OpenBosses = toolBarButton(bar, "Button_OpenBosses", "魔王", BossColour, 1);
+    page->titleText = toolBarTitle(bar, "titleText", "選擇關卡");
 
     auto* name = label(element(root, "IslandNameText", {0, 1}, {1, 1},
                                {-2 * (sideMargin() + theme::Padding), IslandNameHeight},

@@ -24,7 +24,6 @@ using engine::Vec2;
 using Shape = engine::Image::Shape;
 using namespace screen_build;
 
-constexpr float ToolBarHeight = 150;
 constexpr float ItemWidth = 320;
 constexpr Vec2 CardSize{280, 400};
 constexpr Vec2 BluebackSize{300, 300};

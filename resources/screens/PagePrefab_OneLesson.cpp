@@ -8,17 +8,14 @@
 #include "engine/ResourceCatalog.hpp"
 #include "engine/Tweens.hpp"
 #include "engine/ui/Button.hpp"
-#include "engine/ui/Mask.hpp"
-#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/world/Animator.hpp"
 #include "learning/Page_OneLesson.hpp"
-#include "learning/ScrollToSelected.hpp"
 #include "learning/UI_CorrecSignTop.hpp"
 #include "resources/screens/OneLessonQuizPanels.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 #include "resources/screens/ScreenCatalog.hpp"
-#include "screens/LoopListView.hpp"
+#include "resources/screens/WordParts.hpp"
 #include "screens/PressFeedback.hpp"
 
 namespace {
@@ -168,23 +165,7 @@ void buildStudyList(Object* panels, Page_OneLesson* page) {
     page->Step1GO = list;
 
     const float bottom = BottomBarHeight + downMargin();
-    Object* view = element(list, "List", {0, 0}, {1, 1}, {0, -bottom}, {0, bottom / 2});
-    shape(view, theme::Clear);  // takes the drags between the rows
-    view->addComponent<engine::RectMask>()->showMaskGraphic = false;
-    auto* scroll = view->addComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    Object* content = element(view, "Content", {0, 1}, {1, 1});
-    auto& contentRect = engine::RectTransform::of(*content);
-    contentRect.setPivot({0.5f, 1});
-    contentRect.setAnchoredPosition({0, 0});
-    scroll->content = &contentRect;
-    auto* rows = view->addComponent<LoopListView>();
-    rows->scroll = scroll;
-    rows->spacing = theme::Padding / 2;
-    rows->paddingTop = theme::Padding / 2;
-    rows->paddingBottom = theme::Padding;
-    view->addComponent<ScrollToSelected>();
-    page->loopListView = rows;
+    page->loopListView = word_parts::wordRows(list, 0, bottom);
 
     Object* bar = element(list, "BottomBar", {0, 0}, {1, 0}, {0, bottom}, {0, bottom / 2});
     shape(bar, theme::Surface);

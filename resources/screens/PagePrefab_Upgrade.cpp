@@ -27,8 +27,6 @@ using engine::Vec2;
 using Shape = engine::Image::Shape;
 using namespace screen_build;
 
-constexpr float ToolBarHeight = 150;
-constexpr Vec2 ToolButtonSize{180, 100};
 constexpr float TabBarHeight = 130;
 constexpr float TabBarGap = 20;
 
@@ -127,14 +125,9 @@ float contentTop() {
 }
 
 void buildToolBar(Object* root, Page_Upgrade* page) {
-    Object* bar = element(root, "ToolBar", {0, 1}, {1, 1}, {-2 * sideMargin(), ToolBarHeight},
-                          {0, -topMargin() - CurrencyBarHeight - ToolBarHeight / 2});
-    page->closeButtons.emplace_back(
-        flatButton(bar, "CloseButton", "返回", BackColour, {0, 0.5f}, {0, 0.5f}, ToolButtonSize,
-                   {ToolButtonSize.x / 2 + theme::Padding, 0}, SmallText));
-    const float besideButtons = 2 * (ToolButtonSize.x + 2 * theme::Padding);
-    label(element(bar, "Title", {0, 0.5f}, {1, 0.5f}, {-besideButtons, 100}), "升級",
-          theme::FontHeading, theme::Text);
+    Object* bar = toolBar(root, CurrencyBarHeight);
+    page->closeButtons.emplace_back(toolBarButton(bar, "CloseButton", "返回", BackColour, 0));
+    toolBarTitle(bar, "Title", "升級");
 }
 
 /// One look of the buy control: a pill with the currency's picture at its left.

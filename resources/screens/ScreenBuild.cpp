@@ -44,6 +44,26 @@ engine::Button* flatButton(Object* parent, const std::string& name, const std::s
     return makeFlatButton(element(parent, name, min, max, size, position), colour, text, fontSize);
 }
 
+Object* toolBar(Object* root, float below) {
+    return element(root, "ToolBar", {0, 1}, {1, 1}, {-2 * sideMargin(), ToolBarHeight},
+                   {0, -topMargin() - below - ToolBarHeight / 2});
+}
+
+engine::Button* toolBarButton(Object* bar, const std::string& name, const std::string& text,
+                              engine::Color colour, int side) {
+    const float anchorX = side == 0 ? 0.0f : 1.0f;
+    const float inset = ToolButtonSize.x / 2 + theme::Padding;
+    return flatButton(bar, name, text, colour, {anchorX, 0.5f}, {anchorX, 0.5f}, ToolButtonSize,
+                      {side == 0 ? inset : -inset, 0}, ToolButtonFont);
+}
+
+engine::Label* toolBarTitle(Object* bar, const std::string& name, const std::string& text) {
+    constexpr float TitleHeight = 100;
+    const float besideButtons = 2 * (ToolButtonSize.x + 2 * theme::Padding);
+    return label(element(bar, name, {0, 0.5f}, {1, 0.5f}, {-besideButtons, TitleHeight}), text,
+                 theme::FontHeading, theme::Text);
+}
+
 MoneyScript* currencyBar(Object* root) {
     Object* bar = element(root, "MoneyBar", {0, 1}, {1, 1}, {-2 * sideMargin(), CurrencyBarHeight},
                           {0, -topMargin() - CurrencyBarHeight / 2});

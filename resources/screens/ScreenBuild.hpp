@@ -100,6 +100,18 @@ engine::Button* flatButton(engine::Object* parent, const std::string& name, cons
                            engine::Vec2 size = {0, 0}, engine::Vec2 position = {0, 0},
                            float fontSize = screens::theme::FontBody);
 
+/// A page's tool bar: across the top inside the side margins, under the top margin and whatever
+/// of height `below` stands above it, with end buttons and a title between them.
+inline constexpr float ToolBarHeight = 150;
+inline constexpr engine::Vec2 ToolButtonSize{180, 100};
+inline constexpr float ToolButtonFont = 40;  // 14 px at the default window
+engine::Object* toolBar(engine::Object* root, float below = 0);
+/// A button at the bar's left (side 0) or right (side 1) end.
+engine::Button* toolBarButton(engine::Object* bar, const std::string& name, const std::string& text,
+                              engine::Color colour, int side);
+/// The title between the end buttons, however narrow the window.
+engine::Label* toolBarTitle(engine::Object* bar, const std::string& name, const std::string& text);
+
 /// The currency bar across the top inside the margins: gold and diamonds in two pills.
 MoneyScript* currencyBar(engine::Object* root);
 

@@ -2,7 +2,10 @@
 
 #include "data/GameManager.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Mask.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "learning/Check_Multiple_Script.hpp"
+#include "learning/ScrollToSelected.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 #include "screens/Button_Sound.hpp"
 
@@ -89,6 +92,27 @@ Check_Multiple_Script* mark(Object* parent, const std::string& name, Vec2 anchor
     script->TransparentColor = theme::Clear;
     script->scale = kMarkPress;
     return script;
+}
+
+LoopListView* wordRows(Object* parent, float top, float bottom) {
+    Object* view =
+        element(parent, "List", {0, 0}, {1, 1}, {0, -top - bottom}, {0, (bottom - top) / 2});
+    shape(view, theme::Clear);  // takes the drags between the rows
+    view->addComponent<engine::RectMask>()->showMaskGraphic = false;
+    auto* scroll = view->addComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    Object* content = element(view, "Content", {0, 1}, {1, 1});
+    auto& contentRect = engine::RectTransform::of(*content);
+    contentRect.setPivot({0.5f, 1});
+    contentRect.setAnchoredPosition({0, 0});
+    scroll->content = &contentRect;
+    auto* rows = view->addComponent<LoopListView>();
+    rows->scroll = scroll;
+    rows->spacing = theme::Padding / 2;
+    rows->paddingTop = theme::Padding / 2;
+    rows->paddingBottom = theme::Padding;
+    view->addComponent<ScrollToSelected>();
+    return rows;
 }
 
 }  // namespace word_parts

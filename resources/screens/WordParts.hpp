@@ -9,6 +9,7 @@
 // Whole types, not declarations: callers keep what these return in handles.
 #include "learning/Check_Multiple_Script.hpp"
 #include "screens/Button_Sound.hpp"
+#include "screens/LoopListView.hpp"
 
 namespace word_parts {
 
@@ -19,5 +20,9 @@ Button_Sound* speaker(engine::Object* parent, const std::string& name, engine::V
 /// A collection mark of the given side, centred at position from the anchor in parent.
 Check_Multiple_Script* mark(engine::Object* parent, const std::string& name, engine::Vec2 anchor,
                             engine::Vec2 position, float side);
+
+/// The scrolling list of word rows that fills parent but for top and bottom: a masked view that
+/// scrolls vertically, with its recycling rows and the follower of the playing row.
+LoopListView* wordRows(engine::Object* parent, float top, float bottom);
 
 }  // namespace word_parts
