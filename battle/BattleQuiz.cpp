@@ -65,27 +65,6 @@ std::array<std::string, 2> BattleQuiz::WrongMeanings(const Data_EnglishContent& 
                                                      const std::string& correct) const {
     auto wrong = wrongParts(word.error_mandarin);
     ObjectInSceenInfo::ShuffleArray(wrong);
-    // A word short of wrong meanings borrows meanings of the battle's other words, never one
-    // that reads like the right answer or repeats a choice, so no answer button stays blank.
-    if (wrong.size() < 2) {
-        WordList others;
-        for (const auto& w : words_) {
-            if (w->id != word.id) {
-                others.push_back(w);
-            }
-        }
-        ObjectInSceenInfo::ShuffleArray(others);
-        for (const auto& other : others) {
-            if (wrong.size() >= 2) {
-                break;
-            }
-            auto meaning = other->ShortMC();
-            if (!meaning.empty() && meaning != correct &&
-                std::find(wrong.begin(), wrong.end(), meaning) == wrong.end()) {
-                wrong.push_back(std::move(meaning));
-            }
-        }
-    }
-    wrong.resize(std::max<size_t>(wrong.size(), 2));
-    return {wrong[0], wrong[1]};
+    // A word short of wrong meanings borrows those of the battle's other words.
+    return TwoWrongMeanings(std::move(wrong), word.id, correct, words_);
 }

@@ -1,5 +1,7 @@
 #include "data/Data_EnglishContent.hpp"
 
+#include <algorithm>
+
 #include "data/ObjectInSceenInfo.hpp"
 
 Data_EnglishContent::Data_EnglishContent(int id_, const std::array<std::string, ColumnCount - 1>& t)
@@ -45,4 +47,29 @@ bool Data_EnglishContent::CanSpelling() const {
         }
     }
     return characters > 1;
+}
+
+std::array<std::string, 2> TwoWrongMeanings(std::vector<std::string> wrong, int wordId,
+                                            const std::string& correct, const WordList& words) {
+    if (wrong.size() < 2) {
+        WordList others;
+        for (const auto& w : words) {
+            if (w->id != wordId) {
+                others.push_back(w);
+            }
+        }
+        ObjectInSceenInfo::ShuffleArray(others);
+        for (const auto& other : others) {
+            if (wrong.size() >= 2) {
+                break;
+            }
+            auto meaning = other->ShortMC();
+            if (!meaning.empty() && meaning != correct &&
+                std::find(wrong.begin(), wrong.end(), meaning) == wrong.end()) {
+                wrong.push_back(std::move(meaning));
+            }
+        }
+    }
+    wrong.resize(std::max<size_t>(wrong.size(), 2));
+    return {wrong[0], wrong[1]};
 }

@@ -46,3 +46,9 @@ private:
 using WordRef = std::shared_ptr<Data_EnglishContent>;
 using WordDict = std::map<int, WordRef>;
 using WordList = std::vector<WordRef>;
+
+/// The two wrong meanings shown beside a word's right one: the wrong ones given, topped up when
+/// short from the short meanings of the other words, in a shuffled order, never one that reads
+/// like the right answer or repeats a choice, so no answer stays blank while any meaning is left.
+std::array<std::string, 2> TwoWrongMeanings(std::vector<std::string> wrong, int wordId,
+                                            const std::string& correct, const WordList& words);

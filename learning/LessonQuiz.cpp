@@ -135,29 +135,8 @@ const LessonQuiz::Question& LessonQuiz::SetQuestionAnswers() {
 
 std::array<std::string, 2> LessonQuiz::WrongMeanings(std::vector<std::string> wrong,
                                                      const std::string& correct) const {
-    // A word short of distractors borrows meanings of the lesson's other words, never one that
-    // reads like the right answer or repeats a choice.
-    if (wrong.size() < 2) {
-        WordList others;
-        for (const auto& w : questionAnswerList_) {
-            if (w->id != current_.word->id) {
-                others.push_back(w);
-            }
-        }
-        ObjectInSceenInfo::ShuffleArray(others);
-        for (const auto& other : others) {
-            if (wrong.size() >= 2) {
-                break;
-            }
-            auto meaning = other->ShortMC();
-            if (!meaning.empty() && meaning != correct &&
-                std::find(wrong.begin(), wrong.end(), meaning) == wrong.end()) {
-                wrong.push_back(std::move(meaning));
-            }
-        }
-    }
-    wrong.resize(std::max<size_t>(wrong.size(), 2));
-    return {wrong[0], wrong[1]};
+    // A word short of distractors borrows meanings of the lesson's other words.
+    return TwoWrongMeanings(std::move(wrong), current_.word->id, correct, questionAnswerList_);
 }
 
 LessonQuiz::Outcome LessonQuiz::CorrectButtonDo() {
