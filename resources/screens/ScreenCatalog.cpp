@@ -27,6 +27,7 @@ void registerAllScreens() {
     register_PagePrefab_GameMenu();
     register_PagePrefab_GetCard();
     register_PagePrefab_Upgrade();
+    register_PagePrefab_Mission();
 }
 
 void loadTitleScreen() {

@@ -29,3 +29,4 @@ void register_Backgrounds();
 void register_PagePrefab_GameMenu();
 void register_PagePrefab_GetCard();
 void register_PagePrefab_Upgrade();
+void register_PagePrefab_Mission();
