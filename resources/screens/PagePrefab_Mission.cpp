@@ -24,20 +24,22 @@ using engine::Vec2;
 using Shape = engine::Image::Shape;
 using namespace screen_build;
 
-constexpr float RowHeight = 250;
+constexpr float RowHeight = 270;
 constexpr float RowSpacing = 20;
 constexpr float ListGap = 20;
 constexpr float IconSize = 150;
 constexpr float IconPictureSize = 96;
 constexpr float AccentWidth = 14;
 constexpr float ShadowDrop = 8;
-constexpr Vec2 ActionSize{230, 110};
-constexpr float LockSize = 96;
-constexpr float DescriptionY = 45;
+constexpr Vec2 ActionSize{210, 90};
+constexpr float LockSize = 90;
+// The text takes the row's upper part, two lines in a narrow window; the reward and the
+// row's sign share the line under it.
+constexpr float DescriptionY = 50;
 constexpr float DescriptionHeight = 120;
-constexpr float RewardY = -70;
+constexpr float BottomLineY = -75;
+constexpr float RewardY = BottomLineY;
 constexpr float RewardIconSize = 64;
-constexpr float RewardTextWidth = 260;
 
 // The smallest text of the page: 14 px at the default window.
 constexpr float SmallText = 40;
@@ -83,30 +85,30 @@ float listTop() {
 
 /// A reward of the row: its picture, faded with the row once collected, and its amount.
 engine::Label* buildReward(Object* row, Item_Mission* item, const char* name, const char* icon,
-                           const std::string& amount, float left, engine::Image*& image) {
-    Object* reward =
-        element(row, name, {0, 0.5f}, {1, 0.5f}, {-left, RewardIconSize}, {left / 2, RewardY});
+                           const std::string& amount, float left, float right,
+                           engine::Image*& image) {
+    Object* reward = element(row, name, {0, 0.5f}, {1, 0.5f}, {-left - right, RewardIconSize},
+                             {(left - right) / 2, RewardY});
     Object* iconObject = element(reward, "Icon", {0, 0.5f}, {0, 0.5f},
                                  {RewardIconSize, RewardIconSize}, {RewardIconSize / 2, 0});
     image = picture(iconObject, icon);
     item->CG.emplace_back(group(iconObject));
     const float textLeft = RewardIconSize + theme::Padding / 2;
-    return label(element(reward, "Text", {0, 0.5f}, {0, 0.5f}, {RewardTextWidth, RewardIconSize},
-                         {textLeft + RewardTextWidth / 2, 0}),
-                 amount, SmallText, GoldInk, engine::HAlign::Left);
+    return label(element(reward, "Text", {0, 0}, {1, 1}, {-textLeft, 0}, {textLeft / 2, 0}), amount,
+                 SmallText, GoldInk, engine::HAlign::Left);
 }
 
-void buildRewards(Object* row, Item_Mission* item, const RowSpec& spec, float left) {
+void buildRewards(Object* row, Item_Mission* item, const RowSpec& spec, float left, float right) {
     const std::string amount = std::to_string(spec.amount);
     engine::Image* image = nullptr;
-    item->Text_Gold = buildReward(row, item, "GoldGO", "coin", amount, left, image);
+    item->Text_Gold = buildReward(row, item, "GoldGO", "coin", amount, left, right, image);
     item->goldImage = image;
     item->goldSP = {"coin", "coin_done"};
-    item->Text_Diamond = buildReward(row, item, "DiamondGO", "diamond", amount, left, image);
+    item->Text_Diamond = buildReward(row, item, "DiamondGO", "diamond", amount, left, right, image);
     item->diamondImage = image;
     item->diamondSP = {"diamond", "diamond_done"};
     item->Text_Special =
-        buildReward(row, item, "SpecialGO", "card_box_0", amount + "張卡片", left, image);
+        buildReward(row, item, "SpecialGO", "card_box_0", amount + "張卡片", left, right, image);
     item->GoldGO = item->Text_Gold->object().parent();
     item->DiamondGO = item->Text_Diamond->object().parent();
     item->SpecialGO = item->Text_Special->object().parent();
@@ -118,7 +120,7 @@ void buildRewards(Object* row, Item_Mission* item, const RowSpec& spec, float le
 
 /// The signs at the row's right end, one shown at a time by the row's look.
 void buildActions(Object* row, Item_Mission* item) {
-    const Vec2 at{-theme::Padding - ActionSize.x / 2, 0};
+    const Vec2 at{-theme::Padding - ActionSize.x / 2, BottomLineY};
     Object* lock = element(row, "LockGO", {1, 0.5f}, {1, 0.5f}, {LockSize, LockSize}, at);
     picture(lock, "lock");
     item->LockGO = lock;
@@ -162,7 +164,7 @@ Object* buildRow(Object* list, int id, Page_Mission* page) {
     item->CG.emplace_back(group(icon));
 
     const float textLeft = IconSize + theme::Padding * 3;
-    const float textRight = ActionSize.x + theme::Padding * 2;
+    const float textRight = theme::Padding * 2;
     auto* description = label(element(row, "descriptionText", {0, 0.5f}, {1, 0.5f},
                                       {-textLeft - textRight, DescriptionHeight},
                                       {(textLeft - textRight) / 2, DescriptionY}),
@@ -171,7 +173,7 @@ Object* buildRow(Object* list, int id, Page_Mission* page) {
     description->setAutoSize(true, SmallText);
     item->descriptionText = description;
 
-    buildRewards(row, item, spec, textLeft);
+    buildRewards(row, item, spec, textLeft, ActionSize.x + theme::Padding * 2);
     buildActions(row, item);
     page->item_Missions.emplace_back(item);
     return row;
