@@ -109,6 +109,19 @@ TEST(MissionClaim, AnAdThatEndsAfterItsRowIsGoneStillCountsTheView) {
     EXPECT_EQ(MissionScreen::row(1).descriptionText->text(), "看2個廣告(1/2)");
 }
 
+TEST(MissionClaim, AnAdThatFailsToLoadLeavesTheRowAsItWas) {
+    MissionScreen screen;
+    screen.open();
+    engine::RewardedAds::setLoadFailure(true);
+    Item_Mission& ads = MissionScreen::row(Constants::Mission_Daily_ADs);
+    ads.PlayButton->click();
+    screen.advance(kAdSeconds);
+    EXPECT_EQ(ads.descriptionText->text(), "看2個廣告(0/2)");
+    EXPECT_TRUE(shown(ads.PlayButton));
+    EXPECT_EQ(Page_Mission::missionDict.at(1).lastDoNum, 0);
+    EXPECT_EQ(screen.stored(1, "last_do_num"), "0");
+}
+
 struct CardCase {
     int id;
     int cards;
