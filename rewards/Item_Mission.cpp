@@ -16,6 +16,7 @@
 #include "rewards/Page_Mission.hpp"
 #include "screens/MoneyScript.hpp"
 #include "screens/RequiredParts.hpp"
+#include "screens/Theme.hpp"
 #include "screens/UIController.hpp"
 
 namespace {
@@ -61,8 +62,9 @@ bool isToday(const engine::DateTime& day) {
     return day.date() == engine::LocalClock::now().date();
 }
 
-constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kBlack{0, 0, 0, 1};
+// The plain colours of the look table.
+constexpr engine::Color kWhite = screens::theme::White;
+constexpr engine::Color kBlack = screens::theme::Black;
 constexpr size_t kColours = 4;
 
 }  // namespace
