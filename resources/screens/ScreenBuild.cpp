@@ -68,16 +68,23 @@ MoneyScript* currencyBar(Object* root) {
     Object* bar = element(root, "MoneyBar", {0, 1}, {1, 1}, {-2 * sideMargin(), CurrencyBarHeight},
                           {0, -topMargin() - CurrencyBarHeight / 2});
     auto* money = bar->addComponent<MoneyScript>();
-    const auto pill = [bar](const std::string& name, float anchorX, const std::string& icon) {
+    const auto pill = [bar](const std::string& name, float anchorX, const std::string& icon,
+                            engine::Handle<Object>& particle) {
         Object* p = element(bar, name, {anchorX, 0.5f}, {anchorX, 0.5f}, {300, 90});
         shape(p, theme::Surface, Shape::RoundedRectangle, 45);
-        picture(element(p, "Icon", {0, 0.5f}, {0, 0.5f}, {60, 60}, {50, 0}), icon);
+        Object* iconObject = element(p, "Icon", {0, 0.5f}, {0, 0.5f}, {60, 60}, {50, 0});
+        picture(iconObject, icon);
+        // The sparkles over the icon that a grant shows for a moment.
+        Object* sparkles = element(iconObject, "Particle", {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 80});
+        picture(sparkles, "sparkle");
+        sparkles->setActive(false);
+        particle = sparkles;
         return label(element(p, "Text", {0, 0}, {1, 1}, {-100, 0}, {40, 0}), "0", theme::FontBody,
                      theme::Text);
     };
     // Near the bar's ends, leaving the hub's sun or moon room between them in a narrow window.
-    money->Text_Gold = pill("Gold", 0.2f, "coin");
-    money->Text_Diamond.emplace_back(pill("Diamond", 0.8f, "diamond"));
+    money->Text_Gold = pill("Gold", 0.2f, "coin", money->Particle_Gold);
+    money->Text_Diamond.emplace_back(pill("Diamond", 0.8f, "diamond", money->Particle_Diamond));
     return money;
 }
 

@@ -10,6 +10,7 @@
 #include "data/DBManager.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "resources/screens/ScreenBuild.hpp"
 #include "screens/MoneyScript.hpp"
 #include "tests/screens/ScreenFixture.hpp"
 
@@ -138,5 +139,19 @@ INSTANTIATE_TEST_SUITE_P(
                           "GoldOnABarWithoutEffect", false, 25, false, {"225", "5", "5"}, false},
                       GrantCase{"Diamonds", true, 2, true, {"200", "7", "7"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every page's currency bar comes from one builder; a grant on it must show and sound.
+TEST(MoneyScript, TheSharedCurrencyBarPlaysTheGrantEffect) {
+    Wallet w;
+    auto tree = ScreenFixture::detached("page", {0, 0, 1080, 1920});
+    MoneyScript* money = screen_build::currencyBar(tree.get());
+    w.attach(std::move(tree));
+    w.app.step();
+    money->AddGold(25);
+    money->AddDiamond(2);
+    EXPECT_TRUE(money->Particle_Gold && money->Particle_Gold->activeSelf());
+    EXPECT_TRUE(money->Particle_Diamond && money->Particle_Diamond->activeSelf());
+    EXPECT_EQ(w.played(), (Texts{"magic01", "magic01"}));
+}
 
 }  // namespace
