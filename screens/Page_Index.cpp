@@ -12,6 +12,7 @@
 #include "data/GameManager.hpp"
 #include "data/ObjectInSceenInfo.hpp"
 #include "data/SoundManager.hpp"
+#include "data/TextTrim.hpp"
 #include "engine/LocalClock.hpp"
 #include "engine/Log.hpp"
 #include "engine/Object.hpp"
@@ -274,7 +275,7 @@ void Page_Index::BindButtons() {
 }
 
 void Page_Index::ShowNameWindowOrNews() {
-    if (DBManager::instance && DBManager::instance->GetMyData("name").empty()) {
+    if (DBManager::instance && trimmedUnicode(DBManager::instance->GetMyData("name")).empty()) {
         Window_EnterUserNameWindow->setActive(true);
         return;
     }

@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 #include "resources/screens/ScreenCatalog.hpp"
+#include "resources/screens/UserNameWindowBuild.hpp"
 #include "screens/ButtonScript_Island.hpp"
 #include "screens/IndexBubble_Script.hpp"
 #include "screens/Page_Index.hpp"
@@ -449,10 +450,7 @@ std::unique_ptr<Object> buildIndex() {
 
     page->Window_Hint = buildWindow(root.get(), "Window_Hint", "還不能冒險",
                                     "先通過兩課，就能開啟冒險對戰囉！", WindowKind::Message);
-    // Stands in for the name window until it is built: a short message that can be closed.
-    page->Window_EnterUserNameWindow =
-        buildWindow(root.get(), "Window_EnterUserNameWindow", "歡迎！", "請先為自己取一個名字。",
-                    WindowKind::Message);
+    page->Window_EnterUserNameWindow = userNameWindow(root.get());
     engine::Label* newsText = nullptr;
     engine::Button* newsClose = nullptr;
     page->Window_IndexNews = buildWindow(root.get(), "Window_IndexNews", "最新消息", "",

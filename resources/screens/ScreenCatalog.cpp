@@ -28,6 +28,8 @@ void registerAllScreens() {
     register_PagePrefab_GetCard();
     register_PagePrefab_Upgrade();
     register_PagePrefab_Mission();
+    register_ItemPrefab_Rank();
+    register_PagePrefab_Rank();
 }
 
 void loadTitleScreen() {

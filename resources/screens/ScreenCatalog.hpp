@@ -30,3 +30,5 @@ void register_PagePrefab_GameMenu();
 void register_PagePrefab_GetCard();
 void register_PagePrefab_Upgrade();
 void register_PagePrefab_Mission();
+void register_ItemPrefab_Rank();
+void register_PagePrefab_Rank();
