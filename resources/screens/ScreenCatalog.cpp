@@ -30,6 +30,7 @@ void registerAllScreens() {
     register_PagePrefab_Mission();
     register_ItemPrefab_Rank();
     register_PagePrefab_Rank();
+    register_PagePrefab_Lottery();
 }
 
 void loadTitleScreen() {

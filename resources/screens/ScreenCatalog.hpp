@@ -32,3 +32,4 @@ void register_PagePrefab_Upgrade();
 void register_PagePrefab_Mission();
 void register_ItemPrefab_Rank();
 void register_PagePrefab_Rank();
+void register_PagePrefab_Lottery();
