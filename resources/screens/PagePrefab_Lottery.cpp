@@ -25,8 +25,8 @@ using engine::Vec2;
 using Shape = engine::Image::Shape;
 using namespace screen_build;
 
-/// More than the strip ever shows: the last cells pass the frame only in the stop's overshoot.
-constexpr int CellCount = 72;
+/// Enough that once stopped, the strip still fills the right half of the widest reel.
+constexpr int CellCount = 76;
 /// The cell that stands in the frame before the strip moves: the winning cell comes to the
 /// frame when the strip has moved StopCells cells.
 constexpr int FirstFramedCell =
@@ -133,7 +133,6 @@ void buildReel(Object* root, Page_Lottery* page) {
 
     Object* window = element(reel, "Window", {0, 0}, {1, 1}, {-2 * ReelInset, -2 * ReelInset});
     window->addComponent<engine::RectMask>()->showMaskGraphic = false;
-    shape(window, theme::Clear);
     Object* strip = centred(window, "All", {0, 0});
     Object* cells = centred(strip, "LotteryItemsParent", {0, 0});
     for (int i = 0; i < CellCount; ++i) {
