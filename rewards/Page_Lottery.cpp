@@ -1,5 +1,8 @@
 #include "rewards/Page_Lottery.hpp"
 
+#include <optional>
+#include <string>
+
 #include "data/Constants.hpp"
 #include "data/ObjectInSceenInfo.hpp"
 #include "engine/Tweens.hpp"
