@@ -31,6 +31,8 @@ void registerAllScreens() {
     register_ItemPrefab_Rank();
     register_PagePrefab_Rank();
     register_PagePrefab_Lottery();
+    register_WindowPrefab_Games();
+    register_PagePrefab_TugOfWar();
 }
 
 void loadTitleScreen() {

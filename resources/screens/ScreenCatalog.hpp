@@ -33,3 +33,5 @@ void register_PagePrefab_Mission();
 void register_ItemPrefab_Rank();
 void register_PagePrefab_Rank();
 void register_PagePrefab_Lottery();
+void register_WindowPrefab_Games();
+void register_PagePrefab_TugOfWar();
