@@ -33,6 +33,7 @@ void registerAllScreens() {
     register_PagePrefab_Lottery();
     register_WindowPrefab_Games();
     register_PagePrefab_TugOfWar();
+    register_PagePrefab_Story();
 }
 
 void loadTitleScreen() {

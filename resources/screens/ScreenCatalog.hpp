@@ -35,3 +35,4 @@ void register_PagePrefab_Rank();
 void register_PagePrefab_Lottery();
 void register_WindowPrefab_Games();
 void register_PagePrefab_TugOfWar();
+void register_PagePrefab_Story();

@@ -1,6 +1,7 @@
-// The games window and the tug of war drawn in the real window under a virtual X display, kept
-// as PNGs in the test output folder: the window opened from the hub, the game's start window, and
-// a game in play with some letters found and a heart on its way.
+// The games window, the tug of war and the story page drawn in the real window under a virtual X
+// display, kept as PNGs in the test output folder: the window opened from the hub, the game's
+// start window, a game in play with some letters found and a heart on its way, and the story
+// with its first boards and a line of the dialogue half revealed.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,10 @@
 
 #include "engine/ui/Button.hpp"
 #include "rewards/Page_TugOfWar.hpp"
+#include "rewards/Talk_Script.hpp"
 #include "rewards/Window_Games.hpp"
 #include "screens/Page_Index.hpp"
+#include "screens/UIController.hpp"
 #include "tests/e2e/LessonDriver.hpp"
 #include "tests/e2e/Screenshots.hpp"
 #include "tests/e2e/VirtualWindow.hpp"
@@ -57,6 +60,26 @@ TEST_P(WindowGames, DrawsTheGamesWindowAndATugOfWarInPlay) {
         learner.app.advance(i == 0 ? 0.6 : 0.15);
     }
     shoot("tug_in_play");
+}
+
+TEST_P(WindowGames, DrawsTheStoryMidLine) {
+    const WindowSize& window = GetParam();
+    LessonDriver learner(window.width, window.height);
+    shapeWindow(window.width, window.height);
+    learner.openHub();
+    ASSERT_FALSE(HasFatalFailure());
+
+    UIController::openPage("story", nullptr, UIController::TransitionFadeBlack);
+    ASSERT_TRUE(learner.app.runUntil([] {
+        Talk_Script* talk = first<Talk_Script>();
+        return talk != nullptr && talk->dialogue() != nullptr;
+    }));
+    Talk_Script& talk = *first<Talk_Script>();
+    ASSERT_TRUE(learner.app.runUntil([&talk] { return talk.dialogue()->isDone(); }));
+    learner.tap(talk.button.get());
+    learner.app.advance(1.0);
+    ASSERT_EQ(talk.dialogue()->which(), 1);
+    shoot("story_mid_line");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowGames,
