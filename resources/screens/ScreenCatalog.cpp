@@ -34,6 +34,7 @@ void registerAllScreens() {
     register_WindowPrefab_Games();
     register_PagePrefab_TugOfWar();
     register_PagePrefab_Story();
+    register_PagePrefab_WordList();
 }
 
 void loadTitleScreen() {

@@ -36,3 +36,4 @@ void register_PagePrefab_Lottery();
 void register_WindowPrefab_Games();
 void register_PagePrefab_TugOfWar();
 void register_PagePrefab_Story();
+void register_PagePrefab_WordList();
