@@ -35,6 +35,7 @@ void registerAllScreens() {
     register_PagePrefab_TugOfWar();
     register_PagePrefab_Story();
     register_PagePrefab_WordList();
+    register_PagePrefab_MyWord();
 }
 
 void loadTitleScreen() {

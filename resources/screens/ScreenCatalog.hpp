@@ -37,3 +37,4 @@ void register_WindowPrefab_Games();
 void register_PagePrefab_TugOfWar();
 void register_PagePrefab_Story();
 void register_PagePrefab_WordList();
+void register_PagePrefab_MyWord();
