@@ -36,6 +36,9 @@ std::vector<int> idsOf(std::string_view list) {
         while (!piece.empty() && piece.front() == ' ') {
             piece.remove_prefix(1);
         }
+        while (!piece.empty() && piece.back() == ' ') {
+            piece.remove_suffix(1);
+        }
         int id = 0;
         const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
         if (error == std::errc{} && end == piece.data() + piece.size()) {

@@ -100,6 +100,7 @@ void buildToolBar(Object* root, Page_WordList* page) {
     Object* bar = toolBar(root);
     page->closeButtons.emplace_back(toolBarButton(bar, "CloseButton", "返回", BackColour, 0));
     auto* title = toolBarTitle(bar, "titleUGUI", "");
+    title->setColor(dark() ? theme::DarkText : theme::Text);
     title->setWrap(false);
     title->setAutoSize(true, SmallestText);
     page->titleUGUI = title;

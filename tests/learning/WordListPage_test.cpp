@@ -113,8 +113,9 @@ std::vector<std::string> sameCourses(int n) {
 }
 
 TEST(WordListPage, BuildsAHeaderPerCourseAndSkipsWordsItDoesNotHave) {
-    // The second course's list is empty; the first names a word that is not there.
-    WordListScreen screen({"2,99,1", "", "3"}, 3);
+    // The second course's list is empty; the first names a word that is not there and a piece
+    // that is no number; blanks around an id do not matter.
+    WordListScreen screen({"2,99,x, 1", "", " 3 "}, 3);
     Page_WordList& page = *screen.page;
     ASSERT_EQ(page.mItemDataList.size(), 3u);
     EXPECT_EQ(page.mItemDataList[0].mName, "第 1 課");
