@@ -1,7 +1,7 @@
 // The word list and the my-words page drawn in the real window under a virtual X display, kept
 // as PNGs in the test output folder: the first book's word list scrolled into the middle of the
-// book with a course's header pinned at the top, and the my-words page of a learner who has
-// marked and answered words.
+// book with a course's header pinned at the top and then pushed up by the next one, and the
+// my-words page of a learner who has marked and answered words.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "engine/ui/ListViewRow.hpp"
 #include "learning/Check_Multiple_Script.hpp"
+#include "learning/Item_Word.hpp"
 #include "learning/ListItem12.hpp"
 #include "learning/Page_CourseList.hpp"
 #include "learning/Page_MyWord.hpp"
@@ -54,9 +55,25 @@ TEST_P(WindowWordList, DrawsTheWordListMidBookAndTheMyWordsPage) {
     ASSERT_TRUE(list->mStickeyHeadItem->object().activeInHierarchy());
     keepShot("word_list_mid_book", window, kDrawFrames);
 
+    // The course's last word nearly gone over the top: the next header pushes the pinned one.
+    const int course = static_cast<int>(middle);
+    const int last = list->rows().wordRow(course, list->rows().wordCount(course) - 1);
+    const auto [top, bottom] = list->mLoopListView->rowEdges(last);
+    list->mLoopListView->jumpTo(last, -(bottom - top - 50));
+    learner.app.advance(0.2);
+    keepShot("word_list_pushed_header", window, kDrawFrames);
+
     // Back through the hub to the learner's words, with a marked word among them.
-    auto* mark = first<Check_Multiple_Script>();
-    ASSERT_NE(mark, nullptr);
+    Item_Word* word = nullptr;
+    for (int p = 0; p < list->mLoopListView->shownCount() && word == nullptr; ++p) {
+        auto* item = list->mLoopListView->shownRowAt(p)->object().getComponent<Item_Word>();
+        // A row wholly in view, below the pinned header.
+        if (item != nullptr && p >= 2) {
+            word = item;
+        }
+    }
+    ASSERT_NE(word, nullptr);
+    Check_Multiple_Script* mark = word->check_Multiple_Script.get();
     learner.tap(&mark->object());
     learner.app.advance(0.3);
     learner.tap(list->closeButtons.front().get());
