@@ -113,7 +113,6 @@ void Page_WordList::start() {
     HideHint();
     CouseNumberText->setText("1");
     slider->setMaxValue(rows_.sliderMax());
-    UpdateStickeyHeadPos();
 }
 
 void Page_WordList::LoadContents() {
