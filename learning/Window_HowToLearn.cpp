@@ -31,6 +31,7 @@ void Window_HowToLearn::awake() {
 
 void Window_HowToLearn::start() {
     setActive(Button_Done, false);
+    PlayIllustration();
     setActive(Button_PrevPage, false);
     setActive(Button_PrevPage_Grey_GO, true);
     if (!horizontalSS) {
@@ -50,7 +51,19 @@ void Window_HowToLearn::start() {
             }
         });
     }
-    horizontalSS->onPageChanged.add(this, [this](int page) { ShowButtonsFor(page); });
+    horizontalSS->onPageChanged.add(this, [this](int page) {
+        ShowButtonsFor(page);
+        // Back on the first page, its illustration starts from empty bars again.
+        if (page <= 0) {
+            PlayIllustration();
+        }
+    });
+}
+
+void Window_HowToLearn::PlayIllustration() {
+    if (animation_01) {
+        animation_01->PlayAnimation();
+    }
 }
 
 void Window_HowToLearn::ShowButtonsFor(int page) {

@@ -7,6 +7,7 @@
 #include "engine/Object.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/PagedScrollView.hpp"
+#include "learning/ui_level1_instruction_01.hpp"
 
 class Window_HowToLearn : public engine::Component {
 public:
@@ -16,6 +17,8 @@ public:
     engine::Handle<engine::Button> Button_Done;
     engine::Handle<engine::PagedScrollView> horizontalSS;
     int totalPage = 3;
+    /// The looping illustration of the first page; optional.
+    engine::Handle<ui_level1_instruction_01> animation_01;
 
 protected:
     void awake() override;
@@ -24,4 +27,5 @@ protected:
 private:
     /// The buttons of the page shown, whether it was reached by a button or a swipe.
     void ShowButtonsFor(int page);
+    void PlayIllustration();
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/Mask.hpp"
 #include "engine/ui/PagedScrollView.hpp"
 #include "learning/Window_HowToLearn.hpp"
+#include "learning/ui_level1_instruction_01.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 #include "resources/screens/ScreenCatalog.hpp"
 #include "screens/HalfWindowScript.hpp"
@@ -47,19 +48,56 @@ constexpr Step Steps[] = {
      "step_pass"},
 };
 
-void buildPage(Object* content, int k, float left, float right) {
+/// The first page's picture: two energy bars fill in turn while the button under them is greyed,
+/// then a hand comes up and taps it.
+ui_level1_instruction_01* buildIllustration(Object* picture) {
+    auto* anim = picture->addComponent<ui_level1_instruction_01>();
+    constexpr Vec2 BarSize{300, 40};
+    for (int i = 0; i < 2; ++i) {
+        Object* track = element(picture, "Track" + std::to_string(i), {0.5f, 1}, {0.5f, 1}, BarSize,
+                                {0, -90 - 70 * static_cast<float>(i)});
+        screen_build::picture(track, "bar", theme::rgb(255, 255, 255, 0.35f));
+        // The bar grows from its left end.
+        Object* bar = element(track, "Energy", {0, 0}, {1, 1});
+        engine::RectTransform::of(*bar).setPivot({0, 0.5f});
+        screen_build::picture(bar, "bar", theme::White);
+        anim->energyTrans[static_cast<size_t>(i)] = bar;
+    }
+    Object* button = element(picture, "Button", {0.5f, 0}, {0.5f, 0}, {180, 110}, {0, 110});
+    shape(button, theme::White, Shape::RoundedRectangle);
+    screen_build::picture(element(button, "Hero", {0.5f, 0.5f}, {0.5f, 0.5f}, {90, 90}), "hero_0");
+    Object* disabled = fill(button, "Disabled");
+    shape(disabled, theme::rgb(40, 40, 40, 0.6f), Shape::RoundedRectangle);
+    anim->DisableImageGO = disabled;
+    Object* tap = element(button, "Tap", {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 150});
+    screen_build::picture(tap, "ring", theme::White);
+    anim->ClickedSign = tap;
+    Object* handSpot = element(button, "HandSpot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, -60});
+    Object* hand = element(handSpot, "Hand", {0.5f, 0.5f}, {0.5f, 0.5f}, {110, 110});
+    anim->HandImage = screen_build::picture(hand, "hand");
+    anim->HandTrans = hand;
+    return anim;
+}
+
+ui_level1_instruction_01* buildPage(Object* content, int k, float left, float right) {
     const Step& step = Steps[k];
     Object* page = element(content, "Page" + std::to_string(k), {left, 0}, {right, 1});
     Object* picture = element(page, "Picture", {0.5f, 1}, {0.5f, 1}, PictureSize,
                               {0, -PictureSize.y / 2 - theme::Padding});
     shape(picture, step.colour, Shape::RoundedRectangle);
-    screen_build::picture(element(picture, "Mark", {0.5f, 0.5f}, {0.5f, 0.5f}, PictureSize * 0.6f),
-                          step.picture);
+    ui_level1_instruction_01* illustration = nullptr;
+    if (k == 0) {
+        illustration = buildIllustration(picture);
+    } else {
+        screen_build::picture(
+            element(picture, "Mark", {0.5f, 0.5f}, {0.5f, 0.5f}, PictureSize * 0.6f), step.picture);
+    }
     label(element(page, "Title", {0, 0}, {1, 0}, {-4 * theme::Padding, 100}, {0, 300}), step.title,
           theme::FontHeading, theme::Text);
     auto* text = label(element(page, "Text", {0, 0}, {1, 0}, {-6 * theme::Padding, 200}, {0, 140}),
                        step.text, theme::FontBody, theme::TextSecondary);
     text->setWrap(true);
+    return illustration;
 }
 
 std::unique_ptr<Object> buildLearnSteps() {
@@ -85,7 +123,10 @@ std::unique_ptr<Object> buildLearnSteps() {
     contentRect.setAnchoredPosition({0, 0});
     pager->content = &contentRect;
     for (int k = 0; k < how->totalPage; ++k) {
-        buildPage(content, k, static_cast<float>(k) / pages, static_cast<float>(k + 1) / pages);
+        if (auto* illustration = buildPage(content, k, static_cast<float>(k) / pages,
+                                           static_cast<float>(k + 1) / pages)) {
+            how->animation_01 = illustration;
+        }
     }
     how->horizontalSS = pager;
 

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/Object.hpp"
+#include "engine/ResourceCatalog.hpp"
 #include "engine/ui/Image.hpp"
+#include "learning/Window_HowToLearn.hpp"
 #include "learning/ui_level1_instruction_01.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
 #include "tests/support/HeadlessApp.hpp"
 
 namespace {
@@ -79,6 +82,26 @@ TEST(HowToLearnIllustration, DisablingItEmptiesTheBarsAndStopsTheRound) {
     EXPECT_FLOAT_EQ(i.bar(0), 0);
     EXPECT_FLOAT_EQ(i.bar(1), 0);
     EXPECT_FALSE(i.handShown());
+}
+
+// The window's own first page carries the illustration: it plays when the window starts and
+// starts over when the learner comes back to that page.
+TEST(HowToLearnIllustration, PlaysOnTheWindowsFirstPageAndAgainOnComingBack) {
+    testing_support::HeadlessApp app;
+    register_WindowPrefab_LearnSteps();
+    Object* window = engine::ResourceCatalog::instantiate("WindowPrefab_LearnSteps", nullptr);
+    ASSERT_NE(window, nullptr);
+    auto* how = window->getComponent<Window_HowToLearn>();
+    ASSERT_TRUE(how->animation_01);
+    const auto bar0 = [&] { return how->animation_01->energyTrans[0]->localScale().x; };
+    app.advance(1.0);
+    EXPECT_GT(bar0(), 0.5f);
+
+    how->Button_NextPage->click();
+    app.advance(1.0);
+    how->Button_PrevPage->click();
+    app.advance(0.5);
+    EXPECT_LT(bar0(), 0.5f);
 }
 
 }  // namespace
