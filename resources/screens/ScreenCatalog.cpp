@@ -36,6 +36,7 @@ void registerAllScreens() {
     register_PagePrefab_Story();
     register_PagePrefab_WordList();
     register_PagePrefab_MyWord();
+    register_WindowPrefab_Settings();
 }
 
 void loadTitleScreen() {

@@ -38,3 +38,4 @@ void register_PagePrefab_TugOfWar();
 void register_PagePrefab_Story();
 void register_PagePrefab_WordList();
 void register_PagePrefab_MyWord();
+void register_WindowPrefab_Settings();
