@@ -52,6 +52,14 @@ std::optional<Options> CommandLine::parse(int argc, char** argv) {
             if (!value(options.sheetEndpoint)) {
                 return std::nullopt;
             }
+        } else if (arg == "--store-listing") {
+            if (!value(options.storeListing)) {
+                return std::nullopt;
+            }
+        } else if (arg == "--support-mail") {
+            if (!value(options.supportMail)) {
+                return std::nullopt;
+            }
         } else {
             std::fprintf(stderr, "quillmere: unknown option '%s' (see --help)\n", argv[i]);
             return std::nullopt;
@@ -78,6 +86,10 @@ void CommandLine::printHelp() {
         "                         (default: $QUILLMERE_EVENT_SERVER, else none)\n"
         "  --sheet-endpoint URL   address of the news endpoint\n"
         "                         (default: $QUILLMERE_SHEET_ENDPOINT, else none)\n"
+        "  --store-listing URL    the game's page in the app store (an https address)\n"
+        "                         (default: $QUILLMERE_STORE_LISTING, else the package's)\n"
+        "  --support-mail ADDR    the support mail address\n"
+        "                         (default: $QUILLMERE_SUPPORT_MAIL, else the package's)\n"
         "  -h, --help             show this help and exit");
 }
 

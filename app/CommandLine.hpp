@@ -15,6 +15,8 @@ struct Options {
     std::string packageDir;
     std::string eventServer;
     std::string sheetEndpoint;
+    std::string storeListing;
+    std::string supportMail;
 };
 
 class CommandLine {

@@ -20,6 +20,7 @@ int GameApp::run(const Options& options) {
         engine::Platform::setPackageDir(options.packageDir);
     }
     ServerSettings::SetCommandLine(options.eventServer, options.sheetEndpoint);
+    ServerSettings::SetLinksCommandLine(options.storeListing, options.supportMail);
     registerAllScreens();
     loadTitleScreen();
     LaunchToHub* launch =

@@ -37,6 +37,15 @@ void registerAllScreens() {
     register_PagePrefab_WordList();
     register_PagePrefab_MyWord();
     register_WindowPrefab_Settings();
+    register_WindowPrefab_Others();
+    register_ItemPrefab_News();
+    register_PagePrefab_News();
+    register_PagePrefab_Credits();
+    register_PagePrefab_HowToUse();
+    register_PagePrefab_Store();
+    register_WindowPrefab_Encourage();
+    register_WindowPrefab_Upload();
+    register_WindowPrefab_Download();
 }
 
 void loadTitleScreen() {

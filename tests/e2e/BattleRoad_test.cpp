@@ -18,6 +18,8 @@
 #include "learning/Page_CourseList.hpp"
 #include "learning/Page_PassCourse.hpp"
 #include "rewards/Page_Mission.hpp"
+#include "rewards/Window_Encourage.hpp"
+#include "screens/HalfWindowScript.hpp"
 #include "screens/Page_Index.hpp"
 #include "tests/e2e/BattleDriver.hpp"
 #include "tests/e2e/GameMenuRoad.hpp"
@@ -77,6 +79,15 @@ TEST(BattleRoad, ANewLearnerPassesTwoCoursesThenWinsTheFirstBattleAndLosesTheNex
     learner.app.clearLog();
     passCourse(learner, 1);
     ASSERT_FALSE(HasFatalFailure());
+    // Two courses with three stars bring the rating prompt over the list; the learner closes it.
+    ASSERT_TRUE(learner.app.runUntil([] { return first<Window_Encourage>() != nullptr; }));
+    learner.app.advance(1);
+    learner.tap(first<Window_Encourage>()
+                    ->object()
+                    .getComponent<HalfWindowScript>()
+                    ->closeWindowButtons.front()
+                    .get());
+    ASSERT_TRUE(learner.app.runUntil([] { return first<Window_Encourage>() == nullptr; }));
     learner.tap(first<Page_CourseList>()->closeButtons.front().get());
     ASSERT_TRUE(learner.app.runUntil([] { return Page_Index::me && !first<Page_CourseList>(); }));
     learner.closeNameWindow();

@@ -128,13 +128,13 @@ TEST_F(PageManager, UnknownOrUnbuiltKeysChangeNothingAndWriteNothing) {
     UIController::OpenWindow("settings");
     app.advance(L + Slack);
     app.clearLog();
-    for (const char* key : {"nosuchpage", "store"}) {  // "store" has a row but no resource yet
+    for (const char* key : {"nosuchpage", "tictactoe"}) {  // a row, but no resource yet
         for (int type : {UIController::TransitionFadeBlack, UIController::TransitionRoundMask}) {
             UIController::openPage(key, nullptr, type);
         }
     }
     UIController::OpenWindow("nosuchwindow");
-    UIController::OpenWindow("others");
+    UIController::OpenWindow("widget");
     app.advance(3);
     EXPECT_TRUE(hub && hub->activeSelf());
     EXPECT_EQ(ui().prevPageGO.size(), 1u);
@@ -143,8 +143,8 @@ TEST_F(PageManager, UnknownOrUnbuiltKeysChangeNothingAndWriteNothing) {
     EXPECT_FALSE(blockerShown());
     EXPECT_EQ(ui().BLACK_TRANS->childCount(), 0);
     EXPECT_FALSE(app.logged("SAVE:"));
-    EXPECT_TRUE(app.logged("screen not built yet: PagePrefab_Store"));
-    EXPECT_TRUE(app.logged("screen not built yet: WindowPrefab_Others"));
+    EXPECT_TRUE(app.logged("screen not built yet: PagePrefab_TicTacToe"));
+    EXPECT_TRUE(app.logged("screen not built yet: WindowPrefab_Widget"));
 }
 
 TEST_F(PageManager, WindowsGoUnderTheirLayerAndCloseAllSkipsWindowsAlreadyGone) {
