@@ -133,13 +133,19 @@ void ServerSettings::SetLinksCommandLine(std::string storeListing, std::string s
 
 std::string ServerSettings::StoreListingUrl() {
     std::string url = Resolve(commandLineStoreListing_, kStoreListingVariable, kStoreListingMember);
-    const std::string_view listing = trimmed(url.empty() ? kDefaultStoreListing : url);
+    if (url.empty()) {
+        url = kDefaultStoreListing;
+    }
+    const std::string_view listing = trimmed(url);
     return isPlainHttpsAddress(listing) ? std::string(listing) : std::string();
 }
 
 std::string ServerSettings::SupportMailUrl() {
     std::string mail = Resolve(commandLineSupportMail_, kSupportMailVariable, kSupportMailMember);
-    const std::string_view address = trimmed(mail.empty() ? kDefaultSupportMail : mail);
+    if (mail.empty()) {
+        mail = kDefaultSupportMail;
+    }
+    const std::string_view address = trimmed(mail);
     return isPlainMailAddress(address) ? "mailto:" + std::string(address) : std::string();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Object.hpp"
+#include "engine/World.hpp"
 #include "engine/ui/Slider.hpp"
 #include "rewards/Window_Settings.hpp"
 #include "tests/support/HeadlessApp.hpp"
@@ -17,6 +18,13 @@ class SettingsGame {
 public:
     /// The services and the main screen started, the hub shown, the start-up load done.
     SettingsGame();
+
+    /// The first component of that type in the world, or null.
+    template <class T>
+    static T* first() {
+        auto all = engine::World::instance().findAll<T>();
+        return all.empty() ? nullptr : all.front();
+    }
 
     /// Opens the window by key and returns it once its entrance has settled.
     Window_Settings* open();
