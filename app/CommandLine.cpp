@@ -87,9 +87,9 @@ void CommandLine::printHelp() {
         "  --sheet-endpoint URL   address of the news endpoint\n"
         "                         (default: $QUILLMERE_SHEET_ENDPOINT, else none)\n"
         "  --store-listing URL    the game's page in the app store (an https address)\n"
-        "                         (default: $QUILLMERE_STORE_LISTING, else the package's)\n"
+        "                         (default: $QUILLMERE_STORE_LISTING, else settings.json)\n"
         "  --support-mail ADDR    the support mail address\n"
-        "                         (default: $QUILLMERE_SUPPORT_MAIL, else the package's)\n"
+        "                         (default: $QUILLMERE_SUPPORT_MAIL, else settings.json)\n"
         "  -h, --help             show this help and exit");
 }
 

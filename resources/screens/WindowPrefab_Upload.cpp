@@ -18,7 +18,7 @@ namespace theme = screens::theme;
 using engine::Object;
 using namespace info_parts;
 
-constexpr float SheetHeight = 760;
+constexpr float SheetHeight = 680;
 
 Object* hiddenView(Object* column, const std::string& name, const std::string& text) {
     Object* view = &paragraph(column, name, text)->object();
