@@ -16,6 +16,7 @@
 #include "rewards/Page_Credits.hpp"
 #include "rewards/Page_HowToUse.hpp"
 #include "rewards/Page_News.hpp"
+#include "rewards/Page_Story.hpp"
 #include "rewards/Window_Others.hpp"
 #include "screens/LoadingCoverScript.hpp"
 #include "screens/Page_Index.hpp"
@@ -161,6 +162,12 @@ TEST(InfoOthers, TheButtonsOpenTheirPagesAsTheMusicFallsSilent) {
         o.info.game.app.advance(1.5);
         EXPECT_NE(SettingsGame::first<Page_HowToUse>(), nullptr);
         EXPECT_EQ(SettingsGame::first<Window_Others>(), nullptr);
+    }
+    {
+        Others o;
+        o.info.game.tap(o.window->Button_Story->object());
+        o.info.game.app.advance(1.5);
+        EXPECT_NE(SettingsGame::first<Page_Story>(), nullptr);
     }
     {
         Others o;
