@@ -20,8 +20,7 @@ public:
     static constexpr const char* kSupportMailVariable = "QUILLMERE_SUPPORT_MAIL";
     static constexpr const char* kStoreListingMember = "storeListing";
     static constexpr const char* kSupportMailMember = "supportMail";
-    static constexpr const char* kDefaultStoreListing =
-        "https://play.google.com/store/apps/details?id=app.quillmere";
+    static constexpr const char* kDefaultStoreListing = "https://quillmere.app/store";
     static constexpr const char* kDefaultSupportMail = "support@quillmere.app";
 
     /// Opens an outside link; the desktop's handler unless replaced (tests record the links).
