@@ -46,6 +46,7 @@ void registerAllScreens() {
     register_WindowPrefab_Encourage();
     register_WindowPrefab_Upload();
     register_WindowPrefab_Download();
+    register_WindowPrefab_Events();
 }
 
 void loadTitleScreen() {

@@ -48,3 +48,4 @@ void register_PagePrefab_Store();
 void register_WindowPrefab_Encourage();
 void register_WindowPrefab_Upload();
 void register_WindowPrefab_Download();
+void register_WindowPrefab_Events();

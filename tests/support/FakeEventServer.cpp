@@ -1,6 +1,7 @@
 #include "tests/support/FakeEventServer.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace testing_support {
 namespace {
@@ -83,23 +84,25 @@ FakeEventServer::FakeEventServer(const std::string& key) : FakeEndpoint(key) {
     });
     handle("GET", base + "events_info",
            [this](const FakeRequest&) -> std::optional<Json> { return eventsInfo(); });
-    handle("POST", base + "events_me", [this](const FakeRequest& request) -> std::optional<Json> {
-        const auto payload = payloadObject(request);
-        return payload ? ownEntry(*payload) : failed();
-    });
-    handle("POST", base + "events", [this](const FakeRequest& request) -> std::optional<Json> {
-        const auto payload = payloadObject(request);
-        return payload ? score(*payload) : failed();
-    });
-    handle("POST", base + "events_data", [this](const FakeRequest& request) -> std::optional<Json> {
-        const auto payload = payloadObject(request);
-        return payload ? eventRanking(*payload) : failed();
-    });
-    handle("POST", base + "events_reward",
-           [this](const FakeRequest& request) -> std::optional<Json> {
-               const auto payload = payloadObject(request);
-               return payload ? reward(*payload) : failed();
-           });
+    using Answer = std::optional<Json> (FakeEventServer::*)(const Json&);
+    const std::pair<const char*, Answer> eventRequests[] = {
+        {"events_me", &FakeEventServer::ownEntry},
+        {"events", &FakeEventServer::score},
+        {"events_data", &FakeEventServer::eventRanking},
+        {"events_reward", &FakeEventServer::reward},
+    };
+    for (const auto& [name, answer] : eventRequests) {
+        handle("POST", base + name,
+               [this, request = std::string(name),
+                answer](const FakeRequest& seen) -> std::optional<Json> {
+                   const auto payload = payloadObject(seen);
+                   if (!payload || failing(request)) {
+                       return failed();
+                   }
+                   welcome(*payload);
+                   return (this->*answer)(*payload);
+               });
+    }
     listen();
 }
 
@@ -194,7 +197,26 @@ Json FakeEventServer::eventsInfo() const {
     return Json::object({{"status", 1}, {"events_info", info}});
 }
 
-std::optional<Json> FakeEventServer::ownEntry(const Json& payload) const {
+void FakeEventServer::failRequest(const std::string& request) {
+    std::lock_guard lock(stateMutex_);
+    failing_.insert(request);
+}
+
+bool FakeEventServer::failing(const std::string& request) const {
+    return failing_.count(request) != 0;
+}
+
+void FakeEventServer::welcome(const Json& payload) {
+    const std::string key = text(payload, "event");
+    const std::string dbid = text(payload, "dbid");
+    const FakeEvent* event = findEvent(key);
+    if (event != nullptr && event->newcomerValue && !dbid.empty() &&
+        findEntry(key, dbid) == nullptr) {
+        entries_[key].push_back({dbid, text(payload, "name"), *event->newcomerValue});
+    }
+}
+
+std::optional<Json> FakeEventServer::ownEntry(const Json& payload) {
     const std::string key = text(payload, "event");
     if (findEvent(key) == nullptr) {
         return failed();
@@ -224,7 +246,7 @@ std::optional<Json> FakeEventServer::score(const Json& payload) {
     return Json::object({{"status", 1}});
 }
 
-std::optional<Json> FakeEventServer::eventRanking(const Json& payload) const {
+std::optional<Json> FakeEventServer::eventRanking(const Json& payload) {
     const std::string key = text(payload, "event");
     if (findEvent(key) == nullptr) {
         return failed();

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct FakeEvent {
     int rewardNum = 3;
     bool isShow = true;
     bool isEnd = false;
+    /// A player the event does not know yet joins it with this value at the first request about
+    /// it, so that someone trying the game by hand has a place in it; none: strangers stay out.
+    std::optional<int> newcomerValue;
 };
 
 class FakeEventServer : public FakeEndpoint {
@@ -59,6 +63,10 @@ public:
     void setRewarded(const std::string& eventKey, const std::string& dbid);
     bool rewarded(const std::string& eventKey, const std::string& dbid) const;
 
+    /// From now on the request of that name below the base path ("events_data", ...) answers
+    /// {"status": 0}, whatever it asks.
+    void failRequest(const std::string& request);
+
 private:
     struct Entry {
         std::string dbid;
@@ -69,18 +77,22 @@ private:
 
     Json ranking(const FakePlayer& me) const;
     Json eventsInfo() const;
-    std::optional<Json> ownEntry(const Json& payload) const;
+    std::optional<Json> ownEntry(const Json& payload);
     std::optional<Json> score(const Json& payload);
-    std::optional<Json> eventRanking(const Json& payload) const;
+    std::optional<Json> eventRanking(const Json& payload);
     std::optional<Json> reward(const Json& payload);
     const FakeEvent* findEvent(const std::string& key) const;
     Entry* findEntry(const std::string& eventKey, const std::string& dbid);
+    /// Enters a newcomer of the payload in its event, when that event takes newcomers.
+    void welcome(const Json& payload);
+    bool failing(const std::string& request) const;
     const Entry* findEntry(const std::string& eventKey, const std::string& dbid) const;
     int eventPlace(const std::string& eventKey, int value) const;
 
     std::vector<FakePlayer> players_;
     std::vector<FakeEvent> events_;
     std::map<std::string, std::vector<Entry>> entries_;  // by event key, in order of arrival
+    std::set<std::string> failing_;
 };
 
 }  // namespace testing_support
