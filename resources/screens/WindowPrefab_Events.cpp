@@ -26,15 +26,16 @@ using engine::Vec2;
 using Shape = engine::Image::Shape;
 using namespace screen_build;
 
-constexpr float kSheetHeight = 1760;
+constexpr float kSheetHeight = 1680;
 constexpr float kInset = 48;
 constexpr Vec2 kCloseSize{160, 90};
 constexpr float kTitleHeight = 110;
 constexpr float kListTop = kInset + kTitleHeight;
-constexpr float kListHeight = 560;
+constexpr float kListHeight = 600;
 constexpr float kDetailsGap = 32;
 constexpr float kDetailsPadding = 36;
-constexpr float kRowHeight = 170;
+// Room for a name of two lines over the dates.
+constexpr float kRowHeight = 190;
 constexpr float kRowGap = 20;
 constexpr float kTrophySide = 96;
 constexpr float kTextLeft = 2 * theme::Padding + kTrophySide + theme::Padding;
@@ -108,7 +109,7 @@ std::unique_ptr<Object> buildEvents() {
     Object* title =
         element(sheet, "Title", {0, 1}, {1, 1}, {-2 * kInset - 2 * kCloseSize.x, kTitleHeight},
                 {0, -kInset - kTitleHeight / 2});
-    label(title, "活動列表", theme::FontTitle, theme::Text);
+    label(title, "活動列表", theme::FontHeading, theme::Text);
     window->titleUGUI = title;
     window->eventInfo_contentTrans = rowList(sheet);
 

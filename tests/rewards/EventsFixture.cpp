@@ -46,11 +46,11 @@ EventsFixture::EventsFixture() {
     engine::Preferences::reload();
     ServerSettings::SetCommandLine(server.baseUrl(), "");
     app.setLocalTime(kToday);
-    app.setScreenSize(1080, 2340);
     registerAllScreens();
 }
 
-void EventsFixture::startGame() {
+void EventsFixture::startGame(int deviceWidth, int deviceHeight) {
+    app.setScreenSize(deviceWidth, deviceHeight);
     engine::ResourceCatalog::instantiate("Services", nullptr);
     app.step();
     engine::ResourceCatalog::instantiate("Runefray", nullptr);
@@ -58,6 +58,11 @@ void EventsFixture::startGame() {
         [] { return Page_Index::me && UIController::me && !UIController::me->SCS; }, kStartFrames));
     settle();  // the list prefetched at start
     server.clearRequests();
+}
+
+void EventsFixture::resizeTo(int width, int height) {
+    app.setScreenSize(width, height);
+    app.step();
 }
 
 Window_Events* EventsFixture::openEventsWindow() {

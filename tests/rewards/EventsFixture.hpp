@@ -31,8 +31,11 @@ class EventsFixture : public ::testing::Test {
 protected:
     EventsFixture();
 
-    /// The services and the main screen, run until the hub is shown.
-    void startGame();
+    /// The services and the main screen on a device of that shape (which sets its class), run
+    /// until the hub is shown.
+    void startGame(int deviceWidth = 1080, int deviceHeight = 2340);
+    /// The window resized after the start, as a learner drags it.
+    void resizeTo(int width, int height);
     /// The hub's events button, and frames until the window has made its rows.
     Window_Events* openEventsWindow();
     /// The rows of the shown window, top first.
