@@ -47,6 +47,7 @@ void registerAllScreens() {
     register_WindowPrefab_Upload();
     register_WindowPrefab_Download();
     register_WindowPrefab_Events();
+    register_PagePrefab_Events();
 }
 
 void loadTitleScreen() {

@@ -1,6 +1,7 @@
 // The events window drawn in the real window under a virtual X display against the loopback
 // event server, kept as PNGs in the test output folder: the rows of a running and an ended event
-// with the details of the newest one.
+// with the details of the newest one, the ended event's page with the claim button in place of the
+// learner's row, and the notice of the grant over the page with the row marked collected.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,11 @@
 #include "data/ServerSettings.hpp"
 #include "engine/HttpRequests.hpp"
 #include "engine/Preferences.hpp"
+#include "engine/World.hpp"
+#include "rewards/Item_EventInfo.hpp"
+#include "rewards/Page_Events.hpp"
 #include "rewards/Window_Events.hpp"
+#include "screens/Window_GotInfo.hpp"
 #include "tests/e2e/LessonDriver.hpp"
 #include "tests/e2e/Screenshots.hpp"
 #include "tests/e2e/VirtualWindow.hpp"
@@ -76,7 +81,7 @@ protected:
     testing_support::FakeEventServer server;
 };
 
-TEST_P(WindowEvents, DrawsTheEventsWindow) {
+TEST_P(WindowEvents, DrawsTheEventsWindowThenAnEndedEventsPageWithItsClaimAndTheNotice) {
     const WindowSize& window = GetParam();
     LessonDriver learner(window.width, window.height);
     learner.app.setLocalTime(kToday);
@@ -88,6 +93,32 @@ TEST_P(WindowEvents, DrawsTheEventsWindow) {
     ASSERT_TRUE(pumpUntil(learner, [] { return first<Window_Events>() != nullptr; }));
     learner.app.advance(kSettle);
     shoot("window");
+
+    // The learner shares the second place of the ended event, which rewards three.
+    const std::string me = DBManager::instance->GetMyData("dbid");
+    DBManager::instance->SetMyData("name", "小華");
+    server.setEventValue("winter", "p1", "Amy", 80);
+    server.setEventValue("winter", "p2", "<b>阿哲</b>", 42);
+    server.setEventValue("winter", me, "小華", 42);
+    server.setEventValue("winter", "p3", "Leo", 10);
+    Item_EventInfo* winter = nullptr;
+    for (Item_EventInfo* row : engine::World::instance().findAll<Item_EventInfo>()) {
+        winter = row->eventKey == "winter" ? row : winter;
+    }
+    ASSERT_NE(winter, nullptr);
+    learner.tap(winter->openButton.get());
+    ASSERT_TRUE(pumpUntil(learner, [] { return static_cast<bool>(Page_Events::me); }));
+    learner.app.advance(kSettle);
+    ASSERT_TRUE(Page_Events::me->GetRewardButton->object().activeInHierarchy());
+    shoot("page_claim");
+
+    learner.tap(Page_Events::me->GetRewardButton.get());
+    ASSERT_TRUE(pumpUntil(learner, [] {
+        return Page_Events::me->GotInfoScript->object().activeSelf() &&
+               engine::HttpRequests::instance().pending() == 0;
+    }));
+    learner.app.advance(kSettle);
+    shoot("page_collected");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowEvents,

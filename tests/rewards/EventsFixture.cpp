@@ -98,6 +98,31 @@ void EventsFixture::tap(Item_EventInfo& row) {
     app.step();
 }
 
+Page_Events* EventsFixture::openEventPage(const std::string& eventKey) {
+    if (openEventsWindow() == nullptr) {
+        return nullptr;
+    }
+    for (Item_EventInfo* row : rows()) {
+        if (row->eventKey == eventKey) {
+            tap(*row);
+            if (!pumpUntil([] { return static_cast<bool>(Page_Events::me); })) {
+                ADD_FAILURE() << "the event page did not open";
+                return nullptr;
+            }
+            settle(kWindowSeconds);
+            return Page_Events::me.get();
+        }
+    }
+    ADD_FAILURE() << "no row of the event " << eventKey;
+    return nullptr;
+}
+
+void EventsFixture::tapAndSettle(engine::Button& button) {
+    button.click();
+    app.step();
+    settle();
+}
+
 bool EventsFixture::pumpUntil(const std::function<bool()>& condition,
                               std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;

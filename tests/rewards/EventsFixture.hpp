@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "engine/LocalClock.hpp"
+#include "engine/ui/Button.hpp"
 #include "rewards/Item_EventInfo.hpp"
+#include "rewards/Page_Events.hpp"
 #include "rewards/Window_Events.hpp"
 #include "tests/support/FakeEventServer.hpp"
 #include "tests/support/HeadlessApp.hpp"
@@ -42,6 +44,11 @@ protected:
     std::vector<Item_EventInfo*> rows() const;
     /// A row's tap, as its button hears it.
     void tap(Item_EventInfo& row);
+    /// The events window, the row of that event tapped, and frames until the event page has
+    /// come in; null when it does not.
+    Page_Events* openEventPage(const std::string& eventKey);
+    /// A button's tap, and frames until the requests it started are answered.
+    void tapAndSettle(engine::Button& button);
 
     /// Frames until the condition holds or the real time is up.
     bool pumpUntil(const std::function<bool()>& condition,

@@ -1,12 +1,16 @@
-// The events window filled with events, at every device class and window shape: its rows, with a
-// long name among them, and the details read whole, at a readable size and contrast, nothing
-// clipped or lying on anything else. (The screen audit sees the window only empty.)
+// The events window and the event page filled, at every device class and window shape: the rows
+// with a long name among them, the details, the ranking of long names, the claim button, the
+// notice and the collected row read whole, at a readable size and contrast, nothing clipped or
+// lying on anything else. (The screen audit sees both only empty.)
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
+#include "data/DBManager.hpp"
+#include "rewards/Item_Rank.hpp"
+#include "screens/Window_GotInfo.hpp"
 #include "tests/rewards/EventsFixture.hpp"
 #include "tests/support/ScreenAudit.hpp"
 
@@ -51,6 +55,34 @@ TEST_P(EventsLook, TheWindowWithItsRowsAndDetailsReadsWhole) {
     ASSERT_NE(openEventsWindow(), nullptr);
     ASSERT_EQ(rows().size(), 3u);
     expectReadable(window->object());
+}
+
+TEST_P(EventsLook, TheEventPageWithTheClaimAndWithTheCollectedRowReadsWhole) {
+    const Shape& s = GetParam();
+    server.addEvent(sampleEvent("A", "第二屆全國英文單字挑戰大賽總決賽", "2024-02-01", "2024-02-20",
+                                true, true));
+    for (int k = 1; k <= 12; ++k) {
+        server.setEventValue("A", "p" + std::to_string(k),
+                             "玩家名稱很長的第" + std::to_string(k) + "位", 1000 - 10 * k);
+    }
+    startGame(s.deviceWidth, s.deviceHeight);
+    resizeTo(s.windowWidth, s.windowHeight);
+    DBManager::instance->SetMyData("name", "一個很長很長的玩家名字");
+    server.setEventValue("A", dbid(), name(), 995);
+    Page_Events* page = openEventPage("A");
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->GetRewardButton->object().activeSelf());
+    expectReadable(page->object());
+
+    tapAndSettle(*page->GetRewardButton);
+    app.advance(1);
+    ASSERT_TRUE(page->GotInfoScript->object().activeSelf());
+    // The page behind the notice's dim cover is not read meanwhile.
+    expectReadable(page->GotInfoScript->object());
+    page->GotInfoScript->closeWindowButton.front()->click();
+    app.advance(1);
+    ASSERT_TRUE(page->myRank->object().activeSelf());
+    expectReadable(page->object());
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, EventsLook,

@@ -260,7 +260,8 @@ std::optional<Json> FakeEventServer::eventRanking(const Json& payload) {
     return Json::object({
         {"status", 1},
         {"profile", Json::array({text(payload, "name"), value})},
-        {"me", Json::array({dbid, eventPlace(key, value)})},
+        // A player who has not taken part has no place.
+        {"me", Json::array({dbid, entry != nullptr ? eventPlace(key, value) : 0})},
         {"event_num", rows(all, [](const Entry& e) { return e.value; })},
         {"is_rewarded", entry != nullptr && entry->rewarded},
     });
