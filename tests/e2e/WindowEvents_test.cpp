@@ -1,7 +1,8 @@
 // The events window drawn in the real window under a virtual X display against the loopback
 // event server, kept as PNGs in the test output folder: the rows of a running and an ended event
 // with the details of the newest one, the ended event's page with the claim button in place of the
-// learner's row, and the notice of the grant over the page with the row marked collected.
+// learner's row, its name window, and the notice of the grant over the page with the row marked
+// collected.
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,12 @@ TEST_P(WindowEvents, DrawsTheEventsWindowThenAnEndedEventsPageWithItsClaimAndThe
     learner.app.advance(kSettle);
     ASSERT_TRUE(Page_Events::me->GetRewardButton->object().activeInHierarchy());
     shoot("page_claim");
+
+    learner.tap(Page_Events::me->profileButton.get());
+    learner.app.advance(kSettle);
+    shoot("page_name_window");
+    Page_Events::me->Window_EnterUserNameWindow->setActive(false);
+    learner.app.step();
 
     learner.tap(Page_Events::me->GetRewardButton.get());
     ASSERT_TRUE(pumpUntil(learner, [] {

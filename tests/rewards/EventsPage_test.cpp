@@ -8,6 +8,7 @@
 
 #include "data/Constants.hpp"
 #include "data/DBManager.hpp"
+#include "engine/ui/ListViewRow.hpp"
 #include "rewards/Item_Rank.hpp"
 #include "screens/LoadingCoverScript.hpp"
 #include "screens/LoopListView.hpp"
@@ -200,6 +201,46 @@ TEST_F(EventsPage, AnEventThatLeftTheCachedListShowsItsRankingAndOffersNothing) 
     EXPECT_FALSE(page.GetRewardButton->object().activeSelf());
     EXPECT_TRUE(page.myRank->object().activeSelf());
     EXPECT_TRUE(app.loggedError("the event \"A\" is no longer in the list of events"));
+}
+
+TEST_F(EventsPage, ARankingReplyWithNothingButItsStatusShowsTheLearnerAloneAndOffersNothing) {
+    endedEvent();
+    startGame();
+    learnerScores(60);
+    ASSERT_NE(openEventsWindow(), nullptr);
+    server.setFault(testing_support::FakeFault::MissingKeys);
+    tap(*rows().at(0));
+    ASSERT_TRUE(pumpUntil([] { return static_cast<bool>(Page_Events::me); }));
+    settle(1.5);
+
+    Page_Events& page = *Page_Events::me;
+    ASSERT_EQ(page.event_num_List.size(), 1u);
+    EXPECT_TRUE(page.event_num_List[0].is_me);
+    EXPECT_EQ(page.event_num_List[0].rank, 0);
+    EXPECT_FALSE(page.GetRewardButton->object().activeSelf());
+    EXPECT_TRUE(page.myRank->object().activeSelf());
+}
+
+TEST_F(EventsPage, TheProfileButtonOpensTheNameWindowAndANewNameRedrawsTheLearnersRows) {
+    endedEvent();
+    startGame();
+    DBManager::instance->SetMyData("name", "小華");
+    learnerScores(45);
+    Page_Events* page = openEventPage("A");
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(claimOffered(*page));
+
+    page->profileButton->click();
+    app.step();
+    EXPECT_TRUE(page->Window_EnterUserNameWindow->activeSelf());
+
+    DBManager::instance->SetMyData("name", "大華");
+    page->RefreshByUpdateName();
+    EXPECT_EQ(myName(*page), "<color=#11D2DB>大華");
+    // The learner's row in the list (second place) shows the new name too.
+    auto* shown = page->loopListView->shownRow(1);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->object().getComponent<Item_Rank>()->nameText->text(), "<color=#11D2DB>大華");
 }
 
 TEST_F(EventsPage, LeavingForTheHubForgetsTheRankingButKeepsTheKey) {

@@ -146,6 +146,8 @@ TEST(EventsText, MembersMissingOrOfAnotherKindReadAsEmpty) {
     EXPECT_EQ(texts.rewardValue, 30);
     EXPECT_TRUE(texts.isShow);
     EXPECT_TRUE(texts.isEnd);
+    // An event that is no object at all reads as an empty one.
+    EXPECT_EQ(EventsText::RowText(EventsText::Read("k", Json(5))), "()\n-");
     // A member holding an object is no text, number or flag.
     const EventInfo objects =
         EventsText::Read("k", Json::object({{"name", Json::object()}, {"is_show", Json::array()}}));
