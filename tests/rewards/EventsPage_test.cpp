@@ -8,6 +8,9 @@
 
 #include "data/Constants.hpp"
 #include "data/DBManager.hpp"
+#include "data/SoundManager.hpp"
+#include "engine/audio/AudioService.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/ui/ListViewRow.hpp"
 #include "rewards/Item_Rank.hpp"
 #include "screens/LoadingCoverScript.hpp"
@@ -241,6 +244,35 @@ TEST_F(EventsPage, TheProfileButtonOpensTheNameWindowAndANewNameRedrawsTheLearne
     auto* shown = page->loopListView->shownRow(1);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->object().getComponent<Item_Rank>()->nameText->text(), "<color=#11D2DB>大華");
+}
+
+TEST_F(EventsPage, ItsMusicStartsHalfASecondInAndFadesOutOnTheWayBack) {
+    endedEvent();
+    startGame();
+    ASSERT_NE(openEventsWindow(), nullptr);
+    tap(*rows().at(0));
+    // The page starts once the black fade has covered the hub.
+    ASSERT_TRUE(
+        pumpUntil([] { return Page_Events::me && Page_Events::me->object().activeInHierarchy(); }));
+    const auto musicStarts = [] {
+        int n = 0;
+        for (const auto& sound : engine::AudioService::played()) {
+            n += sound.source == "bgmSound" && sound.clip == "gamemenu" ? 1 : 0;
+        }
+        return n;
+    };
+    app.advance(0.4);
+    EXPECT_EQ(musicStarts(), 0);
+    app.advance(0.2);
+    EXPECT_EQ(musicStarts(), 1);
+    app.advance(1);
+    ASSERT_GT(SoundManager::me->bgmSound->volume(), 0);
+
+    Page_Events::me->closeButtons.front()->click();
+    app.advance(0.5);
+    EXPECT_GT(SoundManager::me->bgmSound->volume(), 0);
+    app.advance(0.6);
+    EXPECT_EQ(SoundManager::me->bgmSound->volume(), 0);
 }
 
 TEST_F(EventsPage, LeavingForTheHubForgetsTheRankingButKeepsTheKey) {
