@@ -3,6 +3,7 @@
 // event's name and dates, the name window, and, once the event has ended, the button that
 // collects the reward of a rewarded place.
 
+#include <optional>
 #include <string>
 #include <vector>
 
