@@ -31,6 +31,7 @@ void stop(int) {
 
 struct Options {
     std::optional<std::string> key;
+    bool showHelp = false;
 };
 
 void printHelp() {
@@ -47,6 +48,8 @@ std::optional<Options> parse(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--key" && i + 1 < argc) {
             options.key = argv[++i];
+        } else if (arg == "--help") {
+            options.showHelp = true;
         } else {
             printHelp();
             return std::nullopt;
@@ -137,6 +140,10 @@ int main(int argc, char** argv) {
     const auto options = parse(argc, argv);
     if (!options) {
         return 2;
+    }
+    if (options->showHelp) {
+        printHelp();
+        return 0;
     }
     FakeEventServer server(options->key.value_or(DBManager::ConfiguredStoreKey()));
     addSamples(server);
