@@ -6,6 +6,7 @@
 #include "data/TextTrim.hpp"
 #include "engine/Tweens.hpp"
 #include "engine/ui/Button.hpp"
+#include "rewards/Page_Events.hpp"
 #include "rewards/Page_Rank.hpp"
 #include "screens/HalfWindowScript.hpp"
 #include "screens/PressFeedback.hpp"
@@ -86,6 +87,10 @@ void Window_UserName::Save() {
 bool Window_UserName::RefreshShownRanking() {
     if (Page_Rank::me) {
         Page_Rank::me->RefreshByUpdateName();
+        return true;
+    }
+    if (Page_Events::me) {
+        Page_Events::me->RefreshByUpdateName();
         return true;
     }
     return false;

@@ -11,12 +11,15 @@
 #include "data/SoundManager.hpp"
 #include "engine/audio/AudioService.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/ListViewRow.hpp"
 #include "rewards/Item_Rank.hpp"
+#include "rewards/Window_UserName.hpp"
 #include "screens/LoadingCoverScript.hpp"
 #include "screens/LoopListView.hpp"
 #include "screens/Window_GotInfo.hpp"
 #include "tests/rewards/EventsFixture.hpp"
+#include "tests/support/FakeEndpoint.hpp"
 
 namespace {
 
@@ -237,9 +240,20 @@ TEST_F(EventsPage, TheProfileButtonOpensTheNameWindowAndANewNameRedrawsTheLearne
     app.step();
     EXPECT_TRUE(page->Window_EnterUserNameWindow->activeSelf());
 
-    DBManager::instance->SetMyData("name", "大華");
-    page->RefreshByUpdateName();
+    // Saved through the page's own name window: the rows are redrawn and the name is sent.
+    app.advance(1);
+    auto* nameWindow = page->Window_EnterUserNameWindow->getComponent<Window_UserName>();
+    ASSERT_NE(nameWindow, nullptr);
+    nameWindow->nameInput->setText("大華");
+    const std::size_t sentBefore = server.requests().size();
+    nameWindow->saveButton->getComponent<engine::Button>()->click();
+    EXPECT_EQ(name(), "大華");
     EXPECT_EQ(myName(*page), "<color=#11D2DB>大華");
+    ASSERT_TRUE(pumpUntil([&] { return server.requests().size() == sentBefore + 1; }));
+    const auto payload = testing_support::FakeEndpoint::payloadObject(server.requests().back());
+    ASSERT_TRUE(payload);
+    EXPECT_EQ((*payload)["TP"], "1");
+    EXPECT_EQ((*payload)["name"], "大華");
     // The learner's row in the list (second place) shows the new name too.
     auto* shown = page->loopListView->shownRow(1);
     ASSERT_NE(shown, nullptr);
