@@ -60,12 +60,12 @@ void Component::stopAllRoutines() {
 
 void Component::update() {
     hasUpdate_ = false;
-    World::instance().componentsChanged();
+    World::instance().componentsChanged(object_);
 }
 
 void Component::fixedUpdate() {
     hasFixedUpdate_ = false;
-    World::instance().componentsChanged();
+    World::instance().componentsChanged(object_);
 }
 
 void Component::runAwake() {

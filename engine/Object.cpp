@@ -49,7 +49,7 @@ Object* Object::attach(std::unique_ptr<Object> tree, Object* parent) {
     }
     auto mark = [](Object& o, bool a) { o.attached_ = a; };
     setAttached(*raw, attached, mark);
-    World::instance().componentsChanged();
+    World::instance().subtreeComponentsChanged(*raw);
     raw->refreshActivation();
     return raw;
 }
@@ -106,7 +106,7 @@ void Object::refreshActivation() {
         changed.emplace_back(&obj);
         return true;
     });
-    World::instance().componentsChanged();
+    World::instance().subtreeComponentsChanged(*this);
     auto snapshot = [](Object& o) {
         std::vector<Handle<Component>> list;
         for (auto& c : o.components_) {
@@ -156,8 +156,8 @@ std::unique_ptr<Object> Object::detachFromParent() {
     }
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
+    World::instance().componentsChanged(parent_);
     parent_ = nullptr;
-    World::instance().componentsChanged();
     return self;
 }
 
@@ -180,7 +180,7 @@ void Object::setParent(Object* parent, bool keepWorldPosition) {
         auto mark = [](Object& o, bool a) { o.attached_ = a; };
         setAttached(*this, parent->attached_, mark);
     }
-    World::instance().componentsChanged();
+    World::instance().subtreeComponentsChanged(*this);
     if (keepWorldPosition) {
         setPosition(world);
     }
@@ -216,7 +216,7 @@ void Object::setSiblingIndex(int index) {
     auto self = std::move(siblings[static_cast<size_t>(current)]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(self));
-    World::instance().componentsChanged();
+    World::instance().componentsChanged(parent_);
 }
 
 void Object::setAsLastSibling() {
@@ -292,7 +292,7 @@ void Object::adoptComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->object_ = this;
     components_.push_back(std::move(component));
-    World::instance().componentsChanged();
+    World::instance().componentsChanged(this);
     if (activeInHierarchy_) {
         Handle<Component> handle(raw);
         raw->runAwake();

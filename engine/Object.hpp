@@ -1,6 +1,8 @@
 #pragma once
 // An object of the scene tree: name, active flag, ordered children, transform and components.
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +14,9 @@
 #include "engine/Math.hpp"
 
 namespace engine {
+
+/// How many component lists the world keeps (active, live, updating, fixed updating).
+inline constexpr size_t kComponentListKinds = 4;
 
 class Object : public Tracked {
 public:
@@ -159,6 +164,12 @@ private:
     bool attached_ = false;  // in the scene: a root of the world or under an attached parent
     bool destroying_ = false;
     bool persistent_ = false;
+    // Where this subtree's components sit in each of the world's component lists, counted from
+    // where its parent's sit (a root's from the start), and how many; World::relist keeps them.
+    std::array<size_t, kComponentListKinds> listedStart_{};
+    std::array<size_t, kComponentListKinds> listedCount_{};
+    bool listsDirty_ = true;   // something in this subtree changed since the lists were made
+    bool listsRemake_ = true;  // the whole subtree is to be listed afresh
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -130,29 +130,69 @@ Object* World::find(std::string_view path) const {
     return nullptr;
 }
 
-void World::collectComponents(const Object& object, bool underDestroyed, ComponentLists& lists) {
-    if (!object.activeInHierarchy()) {
+void World::componentsChanged(Object* object) {
+    ++componentsVersion_;
+    if (object == nullptr) {
+        return;  // the roots are walked on every change
+    }
+    // Ancestors of a marked object in the scene are marked already; a mark left under an
+    // inactive object is harmless, as that subtree is listed afresh when it activates.
+    object->listsDirty_ = true;
+    for (Object* o = object->parent_; o != nullptr && !o->listsDirty_; o = o->parent_) {
+        o->listsDirty_ = true;
+    }
+}
+
+void World::subtreeComponentsChanged(Object& object) {
+    object.listsRemake_ = true;
+    componentsChanged(&object);
+}
+
+void World::relist(Object& object, bool remake, bool underDestroyed, const ListOffsets& oldParent,
+                   const ListOffsets& newParent, const ComponentLists* old, ComponentLists& out) {
+    remake = remake || object.listsRemake_;
+    ListOffsets oldStart{};
+    ListOffsets newStart{};
+    for (size_t k = 0; k < ComponentLists::KindCount; ++k) {
+        oldStart[k] = oldParent[k] + object.listedStart_[k];
+        newStart[k] = out.of[k].size();
+        object.listedStart_[k] = newStart[k] - newParent[k];
+    }
+    if (!remake && !object.listsDirty_) {
+        // Nothing in the subtree changed, nor what it inherits: its spans are still right.
+        for (size_t k = 0; k < ComponentLists::KindCount; ++k) {
+            const auto from = old->of[k].begin() + static_cast<std::ptrdiff_t>(oldStart[k]);
+            out.of[k].insert(out.of[k].end(), from,
+                             from + static_cast<std::ptrdiff_t>(object.listedCount_[k]));
+        }
         return;
     }
-    // A destroyed subtree no longer starts or updates, though it is in the scene until freed.
-    underDestroyed = underDestroyed || object.isDestroying();
-    for (auto& c : object.components()) {
-        if (c->destroying_) {
-            continue;
+    object.listsDirty_ = false;
+    object.listsRemake_ = false;
+    if (object.activeInHierarchy()) {
+        // A destroyed subtree no longer starts or updates, though it is in the scene until freed.
+        underDestroyed = underDestroyed || object.isDestroying();
+        for (auto& c : object.components()) {
+            if (c->destroying_) {
+                continue;
+            }
+            out.of[ComponentLists::Active].push_back(c.get());
+            if (!underDestroyed) {
+                out.of[ComponentLists::Live].push_back(c.get());
+                if (c->hasUpdate_) {
+                    out.of[ComponentLists::Updating].push_back(c.get());
+                }
+                if (c->hasFixedUpdate_) {
+                    out.of[ComponentLists::FixedUpdating].push_back(c.get());
+                }
+            }
         }
-        lists.active.push_back(c.get());
-        if (!underDestroyed) {
-            lists.live.push_back(c.get());
-            if (c->hasUpdate_) {
-                lists.updating.push_back(c.get());
-            }
-            if (c->hasFixedUpdate_) {
-                lists.fixedUpdating.push_back(c.get());
-            }
+        for (auto& child : object.children()) {
+            relist(*child, remake, underDestroyed, oldStart, newStart, old, out);
         }
     }
-    for (auto& child : object.children()) {
-        collectComponents(*child, underDestroyed, lists);
+    for (size_t k = 0; k < ComponentLists::KindCount; ++k) {
+        object.listedCount_[k] = out.of[k].size() - newStart[k];
     }
 }
 
@@ -160,41 +200,44 @@ const std::shared_ptr<World::ComponentLists>& World::componentLists() const {
     if (componentLists_ && componentLists_->version == componentsVersion_) {
         return componentLists_;
     }
-    // A list still held by a running phase stays as it is; otherwise its storage is reused.
-    if (!componentLists_ || componentLists_.use_count() > 1) {
-        componentLists_ = std::make_shared<ComponentLists>();
+    // The new lists are made from the current ones, which stay as they are for any phase that
+    // holds them; the version before is reused unless a phase still holds it too.
+    if (!spareLists_ || spareLists_.use_count() > 1) {
+        spareLists_ = std::make_shared<ComponentLists>();
     }
-    ComponentLists& lists = *componentLists_;
-    lists.active.clear();
-    lists.live.clear();
-    lists.updating.clear();
-    lists.fixedUpdating.clear();
+    ComponentLists& lists = *spareLists_;
+    for (auto& list : lists.of) {
+        list.clear();
+    }
+    const ComponentLists* old = componentLists_.get();
+    const ListOffsets origin{};
     for (auto& root : roots_) {
-        collectComponents(*root, false, lists);
+        relist(*root, old == nullptr, false, origin, origin, old, lists);
     }
     lists.version = componentsVersion_;
+    std::swap(componentLists_, spareLists_);
     return componentLists_;
 }
 
 World::SharedComponents World::activeComponents() const {
     const auto& lists = componentLists();
-    return {lists, &lists->active};
+    return {lists, &lists->of[ComponentLists::Active]};
 }
 
 World::SharedComponents World::liveComponents() const {
     // Raw pointers are safe for the rest of the phase: destruction waits for the end of the frame.
     const auto& lists = componentLists();
-    return {lists, &lists->live};
+    return {lists, &lists->of[ComponentLists::Live]};
 }
 
 World::SharedComponents World::updatingComponents() const {
     const auto& lists = componentLists();
-    return {lists, &lists->updating};
+    return {lists, &lists->of[ComponentLists::Updating]};
 }
 
 World::SharedComponents World::fixedUpdatingComponents() const {
     const auto& lists = componentLists();
-    return {lists, &lists->fixedUpdating};
+    return {lists, &lists->of[ComponentLists::FixedUpdating]};
 }
 
 void World::applicationPause(bool paused) {
@@ -223,13 +266,13 @@ void World::runServices(FramePhase phase, double deltaTime) {
 
 void World::scheduleDestroy(Object* object) {
     object->destroying_ = true;
-    componentsChanged();
+    subtreeComponentsChanged(*object);
     objectsToDestroy_.emplace_back(object);
 }
 
 void World::scheduleDestroy(Component* component) {
     component->destroying_ = true;
-    componentsChanged();
+    componentsChanged(component->object_);
     componentsToDestroy_.emplace_back(component);
 }
 
@@ -259,7 +302,7 @@ void World::destroyNow(Object* object) {
         const_cast<Object&>(o).destroying_ = true;
         return true;
     });
-    componentsChanged();
+    subtreeComponentsChanged(*object);
     if (object->activeSelf_) {
         object->activeSelf_ = false;
         object->refreshActivation();  // onDisable for everything that was enabled
@@ -277,7 +320,7 @@ void World::destroyNow(Object* object) {
         }
         return true;
     });
-    componentsChanged();
+    subtreeComponentsChanged(*object);
     for (auto& c : awoken) {
         if (c) {
             c->onDestroy();
@@ -305,7 +348,7 @@ void World::destroyComponentNow(Component* component) {
     if (it != list.end()) {
         auto owned = std::move(*it);
         list.erase(it);
-        componentsChanged();
+        componentsChanged(component->object_);
     }
 }
 

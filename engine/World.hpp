@@ -2,6 +2,7 @@
 // The scene: root objects, the frame loop's phases, deferred destruction, screen loading,
 // routines and the per-world services (tweens, resources, requests) that hook into the frame.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -101,12 +102,12 @@ private:
     /// with their own update and fixed update. A phase holds its list while it runs, so a change
     /// during the phase makes new lists, never edits the one in use.
     struct ComponentLists {
+        enum Kind : size_t { Active, Live, Updating, FixedUpdating, KindCount };
+        static_assert(KindCount == kComponentListKinds);
         long version = -1;
-        std::vector<Component*> active;
-        std::vector<Component*> live;
-        std::vector<Component*> updating;
-        std::vector<Component*> fixedUpdating;
+        std::array<std::vector<Component*>, KindCount> of;
     };
+    using ListOffsets = std::array<size_t, ComponentLists::KindCount>;
     using SharedComponents = std::shared_ptr<const std::vector<Component*>>;
 
     struct FoundBase {
@@ -119,11 +120,18 @@ private:
     };
 
     World() = default;
-    /// Objects were added, moved, activated, deactivated or destroyed, components added or
-    /// destroyed, or found to keep the base update: the cached lists are out of date.
-    void componentsChanged() { ++componentsVersion_; }
+    /// The object's own components changed (added, destroyed, found to keep the base update) or
+    /// the set or order of its children did (null: the roots').
+    void componentsChanged(Object* object);
+    /// The object's whole subtree is listed afresh: it was attached, moved, activated,
+    /// deactivated or began to be destroyed.
+    void subtreeComponentsChanged(Object& object);
     const std::shared_ptr<ComponentLists>& componentLists() const;
-    static void collectComponents(const Object& object, bool underDestroyed, ComponentLists& lists);
+    /// Appends the object's subtree to out: copied from old where nothing in it changed,
+    /// collected where something did or remake holds.
+    static void relist(Object& object, bool remake, bool underDestroyed,
+                       const ListOffsets& oldParent, const ListOffsets& newParent,
+                       const ComponentLists* old, ComponentLists& out);
     SharedComponents activeComponents() const;
     void scheduleDestroy(Object* object);
     void scheduleDestroy(Component* component);
@@ -154,6 +162,7 @@ private:
     bool quitRequested_ = false;
     long componentsVersion_ = 0;
     mutable std::shared_ptr<ComponentLists> componentLists_;
+    mutable std::shared_ptr<ComponentLists> spareLists_;  // the previous version, storage to reuse
     mutable std::unordered_map<std::type_index, std::unique_ptr<FoundBase>> found_;
     std::unordered_map<std::type_index, WorldService*> services_;
     std::vector<std::unique_ptr<WorldService>> serviceOrder_;

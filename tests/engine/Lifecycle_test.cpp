@@ -221,6 +221,66 @@ const Scenario kScenarios[] = {
      {"a.update", "b.disable", "late.enable", "e.awake", "e.enable", "d.update", "c.disable",
       "c.destroy", "--frame", "late.start", "e.start", "a.update", "late.update", "d.update",
       "e.update"}},
+    {"object_made_during_the_update_walk_before_later_ones_updates_from_the_next_frame",
+     [](auto& app) {
+         auto* a = Object::create("a");
+         auto* r = a->addComponent<Recorder>("a");
+         Object::create("b")->addComponent<Recorder>("b");
+         app.step();
+         calls.clear();
+         r->onUpdate = [a, r] {
+             Object::create("n", a)->addComponent<Recorder>("n");
+             r->onUpdate = nullptr;
+         };
+         app.step();
+         calls.push_back("--frame");
+         app.step();
+     },
+     {"a.update", "n.awake", "n.enable", "b.update", "--frame", "n.start", "a.update", "n.update",
+      "b.update"}},
+    {"object_moved_during_the_update_walk_keeps_its_turn_there_and_moves_from_the_next",
+     [](auto& app) {
+         auto* a = Object::create("a");
+         a->addComponent<Recorder>("a");
+         auto* b = Object::create("b")->addComponent<Recorder>("b");
+         auto* c = Object::create("c");
+         c->addComponent<Recorder>("c");
+         app.step();
+         calls.clear();
+         b->onUpdate = [a, b, c] {
+             c->setParent(a);
+             b->onUpdate = nullptr;
+         };
+         app.step();
+         calls.push_back("--frame");
+         app.step();
+     },
+     {"a.update", "b.update", "c.update", "--frame", "a.update", "c.update", "b.update"}},
+    {"activation_changed_during_the_update_walk",
+     [](auto& app) {
+         auto* a = Object::create("a")->addComponent<Recorder>("a");
+         auto* sleeper = Object::create("sleeper");
+         sleeper->setActive(false);
+         sleeper->addComponent<Recorder>("sleeper");
+         auto* blink = Object::create("blink");
+         blink->addComponent<Recorder>("blink");
+         auto* off = Object::create("off");
+         off->addComponent<Recorder>("off");
+         app.step();
+         calls.clear();
+         a->onUpdate = [a, sleeper, blink, off] {
+             sleeper->setActive(true);  // not in this walk's list: it starts next frame
+             blink->setActive(false);   // back before its turn: it still has it
+             blink->setActive(true);
+             off->setActive(false);
+             a->onUpdate = nullptr;
+         };
+         app.step();
+         calls.push_back("--frame");
+         app.step();
+     },
+     {"a.update", "sleeper.awake", "sleeper.enable", "blink.disable", "blink.enable", "off.disable",
+      "blink.update", "--frame", "sleeper.start", "a.update", "sleeper.update", "blink.update"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, LifecycleTest, ::testing::ValuesIn(kScenarios),
