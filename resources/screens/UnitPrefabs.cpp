@@ -1,7 +1,7 @@
 // The battle's unit templates: the five heroes, every island's enemies and boss, and the two
 // towers; their attack effects are in EffectPrefabs_Battle. A unit is its picture ("Avatar",
 // standing on the unit's point), a hit-point bar over it, and the hidden looks of its states:
-// shield, ice, fire, heal glow and, for heroes, the card badge.
+// shield bubble (which bursts), ice, fire, heal glow and, for heroes, the card badge.
 //
 // Heroes hold the line in front of the learner's tower and enemies come from the other end;
 // the kinds differ in reach, pace and attack cycle so that a learner who keeps answering right
@@ -18,6 +18,7 @@
 #include "engine/world/SpriteRenderer.hpp"
 #include "resources/screens/ScreenCatalog.hpp"
 #include "resources/screens/UnitTemplates.hpp"
+#include "screens/BubbleScript.hpp"
 
 namespace {
 
@@ -35,6 +36,13 @@ constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kBarBase{0.18f, 0.16f, 0.2f, 0.9f};
 constexpr engine::Color kBarColor{231 / 255.0f, 97 / 255.0f, 144 / 255.0f, 1};
 constexpr engine::Color kShieldTint{1, 1, 1, 0.7f};
+// The burst's droplets: where each starts, as shares of the bubble's size from its centre, and
+// its size as a share (z).
+constexpr std::array<engine::Vec3, 5> kDropletsAt{{{-0.4f, 0.15f, 0.22f},
+                                                   {-0.2f, 0.4f, 0.16f},
+                                                   {0.05f, 0.45f, 0.2f},
+                                                   {0.3f, 0.3f, 0.18f},
+                                                   {0.42f, 0.05f, 0.14f}}};
 // The bar picture fills the middle two fifths of its height.
 constexpr float kBarHeight = 0.75f;
 constexpr float kBarGap = 0.3f;
@@ -77,6 +85,28 @@ void bloodBar(SoldierScript& unit, engine::Object* root, float width, float heig
     unit.bloodbarTrans = bar;
 }
 
+// The shield: the whole bubble and, for its burst, a few droplets round its rim that fly up and
+// shrink away; the burst group has no picture of its own, so nothing is left once they are gone.
+engine::Object* shieldBubble(engine::Object* root, float height) {
+    const float size = height * 1.2f;
+    engine::Object* bubble = child(root, "Bubble", {0, height / 2, 0});
+    auto* script = bubble->addComponent<BubbleScript>();
+    engine::Object* whole = child(bubble, "Bubble0");
+    sprite(whole, "fx_bubble", {size, size}, kLayerState)->setColor(kShieldTint);
+    engine::Object* burst = child(bubble, "Bubble1");
+    for (const engine::Vec3 at : kDropletsAt) {
+        engine::Object* droplet = child(burst, "drop", {at.x * size, at.y * size, 0});
+        sprite(droplet, "fx_bubble", {size * at.z, size * at.z}, kLayerState)
+            ->setColor(kShieldTint);
+        script->smallBubbles.push_back(droplet);
+    }
+    burst->setActive(false);
+    script->Bubble0 = whole;
+    script->Bubble1 = burst;
+    bubble->setActive(false);
+    return bubble;
+}
+
 SoldierScript* unitBase(engine::Object* root, const UnitLook& look) {
     auto* unit = root->addComponent<SoldierScript>();
     engine::Object* avatar = child(root, "Avatar");
@@ -85,9 +115,7 @@ SoldierScript* unitBase(engine::Object* root, const UnitLook& look) {
     body->setColor(look.tint);
     const float height = look.size * look.scale;
     bloodBar(*unit, root, look.barWidth, height);
-    unit->BubbleGO = hidden(root, "Bubble", "fx_bubble", {height * 1.2f, height * 1.2f},
-                            {0, height / 2, 0}, kLayerState);
-    unit->BubbleGO->getComponent<engine::SpriteRenderer>()->setColor(kShieldTint);
+    unit->BubbleGO = shieldBubble(root, height);
     unit->burnedGO = hidden(root, "Burned", "fx_fire", {height * 0.5f, height * 0.5f},
                             {0, height * 0.35f, 0}, kLayerState + 1);
     unit->healEffectGO =

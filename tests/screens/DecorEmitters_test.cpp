@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/SoldierScript.hpp"
 #include "data/SoundManager.hpp"
 #include "engine/Files.hpp"
 #include "engine/Object.hpp"
@@ -17,6 +18,8 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/world/SpriteRenderer.hpp"
+#include "resources/screens/ScreenCatalog.hpp"
+#include "resources/screens/UnitTemplates.hpp"
 #include "screens/BubbleScript.hpp"
 #include "screens/Effect_Index_Star.hpp"
 #include "screens/UIEffect_CircleOut.hpp"
@@ -313,5 +316,31 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   "BubbleScript on decor: part Bubble1 is not set"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST(DecorBubble, EveryUnitsShieldIsABubbleThatBursts) {
+    ScreenFixture f;
+    register_UnitPrefabs();
+    Object* unit = engine::ResourceCatalog::instantiate(unit_templates::HeroName(0), nullptr);
+    ASSERT_NE(unit, nullptr);
+    auto* soldier = unit->getComponent<SoldierScript>();
+    ASSERT_TRUE(soldier->BubbleGO);
+    auto* bubble = soldier->BubbleGO->getComponent<BubbleScript>();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_FALSE(soldier->BubbleGO->activeSelf()) << "shown only while the unit is shielded";
+    soldier->BubbleGO->setActive(true);
+    EXPECT_TRUE(bubble->Bubble0->activeSelf());
+    EXPECT_FALSE(bubble->Bubble1->activeSelf());
+    ASSERT_FALSE(bubble->smallBubbles.empty());
+    bubble->BubbleBreak();
+    f.app.advance(0.5);
+    EXPECT_FALSE(bubble->Bubble0->activeSelf());
+    for (const auto& droplet : bubble->smallBubbles) {
+        EXPECT_FLOAT_EQ(droplet->localScale().x, 0) << "nothing is left of the burst";
+    }
+}
 
 }  // namespace
