@@ -1,12 +1,17 @@
-// The title page: the game's name and start button over a logo layer that animates away, the
-// version at the bottom, and a black cover for leaving.
+// The title page: the game's name and start button under twinkling stars and a glint, over a logo
+// layer that animates away, the version at the bottom, and a black cover for leaving.
+
+#include <span>
 
 #include "engine/ResourceCatalog.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Mask.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 #include "resources/screens/ScreenCatalog.hpp"
+#include "screens/Ani_moveLoop.hpp"
+#include "screens/Effect_Index_Star.hpp"
 #include "screens/Page_FrontPage.hpp"
+#include "screens/ani_Shine.hpp"
 
 namespace {
 
@@ -27,6 +32,57 @@ constexpr Vec2 SubtitleSize{900, 80};
 constexpr Vec2 ButtonSize{560, 150};
 constexpr Vec2 VersionSize{600, 60};
 constexpr float VersionFromBottom = 80;
+
+// The night sky round the name: stars in the bands above the name and below the start button,
+// clear of every text, slow ones and flickering ones by turns; the two bands drift gently.
+struct StarPlace {
+    Vec2 anchor;
+    float size;
+};
+constexpr StarPlace UpperStars[] = {{{0.12f, 0.25f}, 90},
+                                    {{0.3f, 0.7f}, 64},
+                                    {{0.55f, 0.35f}, 76},
+                                    {{0.74f, 0.8f}, 60},
+                                    {{0.9f, 0.3f}, 96}};
+constexpr StarPlace LowerStars[] = {
+    {{0.15f, 0.6f}, 72}, {{0.45f, 0.3f}, 60}, {{0.7f, 0.7f}, 84}, {{0.88f, 0.35f}, 64}};
+constexpr float StarDrift = 18;
+constexpr float StarDriftSeconds = 6;
+// The glint over the name's top right corner, now and then.
+constexpr Vec2 GlintAnchor{0.8f, 0.7f};
+constexpr float GlintSize = 90;
+
+void starBand(engine::Object* root, const char* name, Vec2 min, Vec2 max,
+              std::span<const StarPlace> stars, float driftStart) {
+    using namespace screen_build;
+    engine::Object* band = element(root, name, min, max);
+    int index = 0;
+    for (const StarPlace& place : stars) {
+        engine::Object* o =
+            element(band, "star", place.anchor, place.anchor, {place.size, place.size});
+        auto* star = o->addComponent<Effect_Index_Star>();
+        star->type = index++ % 2 == 0 ? Effect_Index_Star::Slow : Effect_Index_Star::Flicker;
+        star->img = picture(o, "fx_star");
+    }
+    auto* drift = band->addComponent<Ani_moveLoop>();
+    drift->isMoveX = true;
+    drift->theX = StarDrift;
+    drift->time = StarDriftSeconds;
+    drift->startdelay_time = driftStart;
+    drift->isBackAndForth = true;
+}
+
+void decorations(engine::Object* root) {
+    using namespace screen_build;
+    starBand(root, "UpperStars", {0, 0.7f}, {1, 0.95f}, UpperStars, 0);
+    starBand(root, "LowerStars", {0, 0.1f}, {1, 0.24f}, LowerStars, StarDriftSeconds / 2);
+    engine::Object* glint =
+        element(root, "Glint", GlintAnchor, GlintAnchor, {GlintSize, GlintSize});
+    auto* shine = glint->addComponent<ani_Shine>();
+    shine->img = picture(glint, "sparkle");
+    shine->time_minDelay = 3;
+    shine->time_randomRange = 3;
+}
 }  // namespace
 
 void register_PagePrefab_FrontPage() {
@@ -35,6 +91,7 @@ void register_PagePrefab_FrontPage() {
         auto root = engine::Object::createDetached("PagePrefab_FrontPage");
         engine::RectTransform::of(*root).stretchToParent();
         shape(root.get(), theme::Background);
+        decorations(root.get());
         auto* page = root->addComponent<Page_FrontPage>();
 
         // The page under the logo: name, tagline, start button and version.
