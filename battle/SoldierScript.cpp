@@ -20,6 +20,7 @@
 #include "engine/ResourceCatalog.hpp"
 #include "engine/world/Animator.hpp"
 #include "engine/world/SpriteTweens.hpp"
+#include "screens/BubbleScript.hpp"
 #include "screens/Page_Index.hpp"
 #include "screens/PressFeedback.hpp"
 #include "screens/RequiredParts.hpp"
@@ -218,7 +219,13 @@ void SoldierScript::Show(const LaneEvent& event) {
         case LaneEvent::Kind::Absorbed:
             break;
         case LaneEvent::Kind::ShieldBroke:
-            setShown(unit.BubbleGO, false);
+            // The bubble bursts into droplets; a unit built without one simply loses the sign.
+            if (auto* bubble =
+                    unit.BubbleGO ? unit.BubbleGO->getComponent<BubbleScript>() : nullptr) {
+                bubble->BubbleBreak();
+            } else {
+                setShown(unit.BubbleGO, false);
+            }
             break;
         case LaneEvent::Kind::Healed:
             unit.showHealed(event.value);

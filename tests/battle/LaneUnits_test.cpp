@@ -10,7 +10,9 @@
 
 #include "battle/LaneRules.hpp"
 #include "engine/Tweens.hpp"
+#include "engine/audio/AudioService.hpp"
 #include "engine/world/WorldText.hpp"
+#include "screens/BubbleScript.hpp"
 #include "tests/battle/LaneStage.hpp"
 
 namespace {
@@ -53,6 +55,23 @@ TEST(LaneUnits, AHitShowsWhatItTookFlashesAndShrinksTheBar) {
     EXPECT_EQ(numbers(stage).back(), "-7.5");
     enemy->attacked(40, -1, 0, 0.1f);
     EXPECT_EQ(numbers(stage).back(), "-2.5") << "no more than was left";
+}
+
+TEST(LaneUnits, AShieldOfTwoTakesTwoHitsAndTheSecondBurstsItsBubble) {
+    LaneStage stage;
+    SoldierScript* hero = stage.spawn(kHero, 5);
+    hero->blood_total = hero->blood_current = 25;
+    hero->EnableBubble(2);
+    auto* bubble = hero->BubbleGO->getComponent<BubbleScript>();
+    ASSERT_NE(bubble, nullptr);
+    hero->attacked(10, -1, 0, 0.1f);
+    stage.app.advance(0.3);
+    EXPECT_TRUE(bubble->Bubble0->activeSelf()) << "one hit absorbed, the bubble holds";
+    hero->attacked(10, -1, 0, 0.1f);
+    stage.app.advance(0.3);
+    EXPECT_FALSE(bubble->Bubble0->activeSelf());
+    EXPECT_TRUE(bubble->Bubble1->activeSelf()) << "the burst's droplets";
+    EXPECT_FLOAT_EQ(hero->blood_current, 25) << "both hits absorbed";
 }
 
 TEST(LaneUnits, TwoFatalHitsAtOnceReleaseOneSoulAndOneDeath) {
