@@ -37,20 +37,20 @@ void canvasController::start() {
     }
 }
 
+void canvasController::update() {
+    if (!fittedPortrait_ || !UIController::me) {
+        return;
+    }
+    const bool portrait = engine::Platform::screenWidth() < engine::Platform::screenHeight();
+    if (portrait != *fittedPortrait_) {
+        FitCanvas(portrait);
+    }
+}
+
 void canvasController::Orientation() {
     UIController& ui = *UIController::me;
     const int device = GameManager::TheDevice;
     const bool portrait = engine::Platform::screenWidth() < engine::Platform::screenHeight();
-    ui.TheLargerSize = UIController::DefaultLargerSize;
-    engine::Vec2 reference;
-    if (portrait) {
-        reference = {device == 5 ? ShortSize : WideShortSize, UIController::DefaultLargerSize};
-    } else if (device == 5) {
-        ui.TheLargerSize = LandscapeLargerSize;
-        reference = {LandscapeLargerSize, ShortSize};
-    } else {
-        reference = {UIController::DefaultLargerSize, WideShortSize};
-    }
     if (ui.cameraTrans) {
         auto p = ui.cameraTrans->localPosition();
         ui.cameraTrans->setLocalPosition(
@@ -59,12 +59,7 @@ void canvasController::Orientation() {
     if (BattleCamera::me) {
         BattleCamera::me->ChangeCamZoom(portrait ? PortraitZoom : LandscapeZoom);
     }
-    if (cs) {
-        cs->setReferenceResolution(reference);
-        cs->setMatchWidthOrHeight(portrait ? 1.0f : 0.0f);
-    }
-    ObjectInSceenInfo::ScreenWidth = reference.x;
-    ObjectInSceenInfo::ScreenHeight = reference.y;
+    FitCanvas(portrait);
     if (device == 5) {
         ui.SideDistance = ui.SideDistance_iPhoneX;
         ui.TopDistance = ui.TopDistance_iPhoneX;
@@ -78,4 +73,26 @@ void canvasController::Orientation() {
         ui.TopDistance = ui.TopDistance_iPad;
         ui.DownDistance = ui.DownDistance_iPad;
     }
+}
+
+void canvasController::FitCanvas(bool portrait) {
+    UIController& ui = *UIController::me;
+    const int device = GameManager::TheDevice;
+    ui.TheLargerSize = UIController::DefaultLargerSize;
+    engine::Vec2 reference;
+    if (portrait) {
+        reference = {device == 5 ? ShortSize : WideShortSize, UIController::DefaultLargerSize};
+    } else if (device == 5) {
+        ui.TheLargerSize = LandscapeLargerSize;
+        reference = {LandscapeLargerSize, ShortSize};
+    } else {
+        reference = {UIController::DefaultLargerSize, WideShortSize};
+    }
+    if (cs) {
+        cs->setReferenceResolution(reference);
+        cs->setMatchWidthOrHeight(portrait ? 1.0f : 0.0f);
+    }
+    ObjectInSceenInfo::ScreenWidth = reference.x;
+    ObjectInSceenInfo::ScreenHeight = reference.y;
+    fittedPortrait_ = portrait;
 }

@@ -1,7 +1,11 @@
 #pragma once
 // On the main UI canvas: classifies the device once by its aspect and, in the main screen, fits
 // the UI reference size, the battle camera and the page manager's margins to class and
-// orientation.
+// orientation. A desktop window can be dragged from tall to wide and back: the reference size
+// then follows its orientation, as if the game had started in it, so that the layouts keep
+// their readable size.
+
+#include <optional>
 
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
@@ -33,7 +37,13 @@ public:
 protected:
     void awake() override;
     void start() override;
+    void update() override;
 
 private:
     void Orientation();
+    /// The reference size, its match and the long reference side for the orientation.
+    void FitCanvas(bool portrait);
+
+    /// The orientation the canvas is fitted to, once the main screen has fitted it.
+    std::optional<bool> fittedPortrait_;
 };
