@@ -1,6 +1,7 @@
 // The hub page: a sky by the time of day, the currency bar, the main view's buttons, the two
 // carousels of word books and islands, and the hint, name and news windows.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "resources/screens/ScreenCatalog.hpp"
 #include "resources/screens/UserNameWindowBuild.hpp"
 #include "screens/ButtonScript_Island.hpp"
+#include "screens/Format_Child.hpp"
 #include "screens/IndexBubble_Script.hpp"
 #include "screens/Page_Index.hpp"
 #include "screens/SnapScrollScript.hpp"
@@ -85,11 +87,18 @@ constexpr engine::Color lockedColour(engine::Color c) {
     return {c.r * kept, c.g * kept, c.b * kept, 1};
 }
 
-/// The area of the three views: the screen inside the device margins, under the currency bar.
+/// The area of the three views: the screen inside the device margins, under the currency bar. The
+/// margins follow the orientation (a turned long phone's cut-out is at a side), so they sit on a
+/// frame of their own that the insets component lays out, with the area under the bar inside it.
 Object* viewsArea(Object* root, const std::string& name) {
-    return element(root, name, {0, 0}, {1, 1},
-                   {-2 * sideMargin(), -topMargin() - CurrencyBarHeight - downMargin()},
-                   {0, -(topMargin() + CurrencyBarHeight - downMargin()) / 2});
+    Object* frame = element(root, name + "Frame", {0, 0}, {1, 1},
+                            {-2 * sideMargin(), -topMargin() - downMargin()},
+                            {0, (downMargin() - topMargin()) / 2});
+    auto* insets = frame->addComponent<Format_Child>();
+    insets->Type = Format_Child::BothBars;
+    insets->RTrans = &engine::RectTransform::of(*frame);
+    return element(frame, name, {0, 0}, {1, 1}, {0, -CurrencyBarHeight},
+                   {0, -CurrencyBarHeight / 2});
 }
 
 /// The spot of the sun or moon: centred in the currency bar's row, between its two pills.
@@ -138,9 +147,10 @@ void buildSky(Object* root, Page_Index* page) {
     // The ground under every sky, its top where the views' buttons stand; it runs past the
     // screen's bottom so that only its top corners are round.
     Object* ground = viewsArea(root, "Ground");
-    const float below = downMargin() + GroundRadius;
-    shape(element(ground, "Hills", {0, 0}, {1, GroundTop}, {2 * sideMargin(), below},
-                  {0, -below / 2}),
+    // Past the margins on every side, whichever of them the orientation puts there.
+    const float reach = std::max({topMargin(), sideMargin(), downMargin()});
+    const float below = reach + GroundRadius;
+    shape(element(ground, "Hills", {0, 0}, {1, GroundTop}, {2 * reach, below}, {0, -below / 2}),
           Hill, Shape::RoundedRectangle, GroundRadius);
 }
 
