@@ -10,6 +10,7 @@
 #include "learning/Page_CourseList.hpp"
 #include "learning/Page_OneLesson.hpp"
 #include "screens/Page_Index.hpp"
+#include "screens/UIController.hpp"
 #include "tests/e2e/LessonDriver.hpp"
 #include "tests/e2e/VirtualWindow.hpp"
 
@@ -40,6 +41,8 @@ protected:
     }
 };
 
+class WindowLandscapePages : public OnVirtualDisplay<::testing::Test> {};
+
 TEST_P(WindowLandscape, DrawsTheHubAndAStudyList) {
     const LandscapeCase c = GetParam();
     LessonDriver learner = startGame();
@@ -60,6 +63,30 @@ TEST_P(WindowLandscape, DrawsTheHubAndAStudyList) {
     ASSERT_NE(lesson, nullptr);
     keepShot("landscape_study_list", {c.window.width, c.window.height, suffix().c_str()},
              kDrawFrames);
+}
+
+// The pages and windows around the hub, opened by key in a window dragged wide.
+TEST_F(WindowLandscapePages, DrawsThePagesAndWindowsAroundTheHub) {
+    const WindowSize wide{1200, 600, "_1200x600"};
+    LessonDriver learner;
+    shapeWindow(wide.width, wide.height);
+    learner.openHub();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char* page : {"mission", "rank", "upgrade", "myword", "store", "lottery"}) {
+        UIController::openPage(page, nullptr, UIController::TransitionFadeBlack);
+        learner.app.advance(2.5);
+        keepShot(std::string("landscape_page_") + page, wide, kDrawFrames);
+    }
+    UIController::openPage("index", nullptr, UIController::TransitionFadeBlack);
+    learner.app.advance(2.5);
+    learner.closeNameWindow();
+    for (const char* window : {"settings", "others", "games"}) {
+        UIController::OpenWindow(window);
+        learner.app.advance(1.5);
+        keepShot(std::string("landscape_window_") + window, wide, kDrawFrames);
+        UIController::CloseAllWindow();
+        learner.app.advance(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, WindowLandscape,
