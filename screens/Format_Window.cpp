@@ -14,13 +14,14 @@ void Format_Window::start() {
         format_Item.emplace_back(item);
     }
     ObjectInSceenInfo::getTweener(StartDelaySeconds)->onComplete(this, [this] { Apply(); });
-    listener_ = engine::RectTransform::of(object()).addSizeChangedListener(engine::boundTo(
+    rect_ = &engine::RectTransform::of(object());
+    listener_ = rect_->addSizeChangedListener(engine::boundTo(
         this, [this] { format_layout::relayoutOnSizeChange(*this, canSet, [this] { Apply(); }); }));
 }
 
 void Format_Window::onDestroy() {
-    if (listener_ != 0) {
-        engine::RectTransform::of(object()).removeSizeChangedListener(listener_);
+    if (rect_ && listener_ != 0) {
+        rect_->removeSizeChangedListener(listener_);
     }
 }
 

@@ -7,6 +7,9 @@
 #include "engine/Component.hpp"
 #include "engine/Handle.hpp"
 
+namespace engine {
+class RectTransform;
+}
 class Format_Item;
 
 class Format_Window : public engine::Component {
@@ -23,5 +26,6 @@ protected:
     void onDestroy() override;
 
 private:
+    engine::Handle<engine::RectTransform> rect_;
     int listener_ = 0;
 };

@@ -10,6 +10,8 @@
 
 #include "data/GameManager.hpp"
 #include "engine/Object.hpp"
+#include "engine/ui/GridLayoutGroup.hpp"
+#include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "screens/Format_Child.hpp"
 #include "screens/Format_Item.hpp"
@@ -197,16 +199,30 @@ TEST(FormatItems, AWindowShowsAndSizesItsItemsByTheOrientation) {
     item->isChangeLocationX = true;
     item->LocationX = {7, 7};  // the resource's pair, replaced by the phone's
     item->LocationX_iPhoneTall = {-40, 40};
+    auto* grid = tree->addComponent<engine::GridLayoutGroup>();
+    item->isChangeLayoutGroup = true;
+    item->GL = grid;
+    item->GridLayoutGroupSpacingX_iPhoneTall = {10, 30};
+    item->GridLayoutGroupSpacingY_iPhoneTall = {20, 40};
+    auto* text = tree->addComponent<engine::Label>();
+    item->isChangeTextColor = true;
+    item->theText = text;
+    item->text_color_vertical = {1, 0, 0, 1};
+    item->text_color_horizontal = {0, 0, 1, 1};
     engine::Object* o = engine::Object::attach(std::move(tree), shown);
     m.f.app.advance(0.1);
     EXPECT_TRUE(o->activeSelf());
     EXPECT_FLOAT_EQ(rect.rect().width, 300);
     EXPECT_FLOAT_EQ(o->localPosition().x, -40);
+    EXPECT_EQ(grid->spacing, (Vec2{10, 20}));
+    EXPECT_EQ(text->color(), (engine::Color{1, 0, 0, 1}));
 
     m.turn(1920, 1080);
     EXPECT_FALSE(o->activeSelf()) << "shown in portrait only";
     EXPECT_FLOAT_EQ(rect.rect().width, 500);
     EXPECT_FLOAT_EQ(o->localPosition().x, 40);
+    EXPECT_EQ(grid->spacing, (Vec2{30, 40}));
+    EXPECT_EQ(text->color(), (engine::Color{0, 0, 1, 1}));
 }
 
 }  // namespace
