@@ -48,6 +48,7 @@ void registerAllScreens() {
     register_WindowPrefab_Download();
     register_WindowPrefab_Events();
     register_PagePrefab_Events();
+    register_WindowPrefab_Widget();
 }
 
 void loadTitleScreen() {

@@ -50,3 +50,4 @@ void register_WindowPrefab_Upload();
 void register_WindowPrefab_Download();
 void register_WindowPrefab_Events();
 void register_PagePrefab_Events();
+void register_WindowPrefab_Widget();
