@@ -1,6 +1,7 @@
-// The pass page: the currency bar, three stars with their sparkles, the gold reward, a treasure
-// box that rises into place, the prize-reel and skip buttons, and scattered coins and confetti,
-// in flat shapes.
+// The pass page: the currency bar, three stars with their sparkles and a round burst as each
+// appears, the gold reward with the beaming assistant dropping in beside it, a treasure box that
+// rises into place, the prize-reel and skip buttons, scattered coins and confetti, and fireworks
+// going off at the sides of the title.
 
 #include <cmath>
 #include <iterator>
@@ -15,6 +16,9 @@
 #include "resources/screens/ScreenCatalog.hpp"
 #include "screens/Button1Script.hpp"
 #include "screens/MoneyScript.hpp"
+#include "screens/effect_firework_script.hpp"
+#include "screens/lesson_over_Avatar_animation.hpp"
+#include "screens/progress_explode_script.hpp"
 
 namespace {
 
@@ -49,7 +53,27 @@ constexpr engine::Color RewardText = theme::rgb(191, 54, 12);
 constexpr engine::Color LotteryColour = theme::rgb(191, 54, 12);
 constexpr engine::Color SkipColour = theme::rgb(0, 121, 107);
 
-/// The confetti colours, in turn.
+constexpr float AvatarSize = 150;
+/// Over the gift's lid, its lower part behind it; and how far down behind the gift it waits.
+constexpr float AvatarRestY = 175;
+constexpr float AvatarRise = 110;
+
+// The burst behind a star: a faint ring that opens into a halo, a glow that shrinks away and
+// sparks that fly out one after the other.
+constexpr float BurstRingSize = 44;
+constexpr float BurstSparkSize = 22;
+constexpr int BurstSparks = 8;
+constexpr engine::Color BurstRing = theme::rgb(255, 196, 61, 0.25f);
+
+// The fireworks: where they start (the star row), how high they burst and how large, and their
+// colours, one a firework.
+constexpr int FireworkFlares = 8;
+constexpr int FireworkStreaks = 8;
+constexpr float FlareSize = 30;
+constexpr Vec2 StreakSize{70, 6};
+constexpr float StreakDistance = 45;
+constexpr engine::Color FireworkColours[] = {theme::rgb(255, 160, 0), theme::rgb(244, 81, 30),
+                                             theme::rgb(126, 87, 194)};
 
 /// Small glows in a ring around a centre, standing in for a particle effect.
 Object* sparkles(Object* parent, const std::string& name, int count, float distance,
@@ -65,6 +89,88 @@ Object* sparkles(Object* parent, const std::string& name, int count, float dista
     return holder;
 }
 
+float turn(int i, int count) {
+    return 360.0f * static_cast<float>(i) / static_cast<float>(count);
+}
+
+/// The burst plays whenever its holder is shown: the page shows a star's sparkles as the star
+/// appears.
+void burst(Object* parent) {
+    Object* o = element(parent, "progress_explode", {0.5f, 0.5f}, {0.5f, 0.5f});
+    auto* script = o->addComponent<progress_explode_script>();
+    Object* ring =
+        element(o, "Circle_Mask", {0.5f, 0.5f}, {0.5f, 0.5f}, {BurstRingSize, BurstRingSize});
+    picture(ring, "ring", BurstRing);
+    Object* disc =
+        element(o, "Circle_Inside", {0.5f, 0.5f}, {0.5f, 0.5f}, {2 * StarSize, 2 * StarSize});
+    picture(disc, "glow", Glow);
+    script->Circle_Mask = ring;
+    script->Circle_Inside = disc;
+    for (int i = 0; i < BurstSparks; ++i) {
+        Object* way = element(o, "Way", {0.5f, 0.5f}, {0.5f, 0.5f});
+        way->setLocalRotationZ(turn(i, BurstSparks) + 22.5f);
+        Object* spark =
+            element(way, "Spot", {0.5f, 0.5f}, {0.5f, 0.5f}, {BurstSparkSize, BurstSparkSize});
+        picture(spark, "glow", StarGold);
+        script->SpotTrans.emplace_back(spark);
+    }
+}
+
+/// A firework rising from the star row at one side of the title.
+struct Launch {
+    const char* name;
+    Vec2 rangeX;
+    Vec2 rangeY;
+    Vec2 scale;
+    float startDelay;
+    /// Off for the one that bursts over the title: it would cross the text on its way up.
+    bool showWhileFlying;
+};
+
+void firework(Object* sky, const Launch& launch, engine::Color colour) {
+    Object* o = element(sky, launch.name, {0.5f, 0.5f}, {0.5f, 0.5f});
+    auto* script = o->addComponent<effect_firework_script>();
+    script->RangeX = launch.rangeX;
+    script->RangeY = launch.rangeY;
+    script->ScaleRange = launch.scale;
+    script->startdelaytime = launch.startDelay;
+    script->isShowWhileFlying = launch.showWhileFlying;
+    script->flytime = 0.9f;
+    script->explodetime = 0.7f;
+    for (int i = 0; i < FireworkStreaks; ++i) {
+        // Each streak lies along its ray, stretching outwards from near the middle.
+        Object* way = element(o, "StreakWay", {0.5f, 0.5f}, {0.5f, 0.5f});
+        way->setLocalRotationZ(turn(i, FireworkStreaks));
+        Object* streak =
+            element(way, "Streak", {0.5f, 0.5f}, {0.5f, 0.5f}, StreakSize, {StreakDistance, 0});
+        engine::RectTransform::of(*streak).setPivot({0, 0.5f});
+        picture(streak, "bar", colour);
+        script->l.emplace_back(streak);
+    }
+    for (int i = 0; i < FireworkFlares; ++i) {
+        Object* way = element(o, "FlareWay", {0.5f, 0.5f}, {0.5f, 0.5f});
+        way->setLocalRotationZ(turn(i, FireworkFlares) + 22.5f);
+        Object* flare = element(way, "Flare", {0.5f, 0.5f}, {0.5f, 0.5f}, {FlareSize, FlareSize});
+        picture(flare, "glow", colour);
+        script->f.emplace_back(flare);
+    }
+}
+
+/// Fireworks at both sides of the title and above it, clear of its text and of the currency
+/// bar; they first go off once the stars are out.
+void buildFireworks(Object* root) {
+    Object* sky = element(root, "Fireworks", {0.5f, 0.7f}, {0.5f, 0.7f});
+    const Launch launches[] = {
+        {"FireworkLeft", {-420, -340}, {150, 240}, {1.3f, 1.7f}, 1.6f, true},
+        {"FireworkRight", {340, 420}, {150, 240}, {1.3f, 1.7f}, 2.4f, true},
+        {"FireworkTop", {-120, 120}, {340, 380}, {0.9f, 1.1f}, 3.3f, false},
+    };
+    int n = 0;
+    for (const Launch& launch : launches) {
+        firework(sky, launch, FireworkColours[n++]);
+    }
+}
+
 void buildStars(Object* root, Page_PassCourse* page) {
     Object* row = element(root, "Stars", {0.5f, 0.7f}, {0.5f, 0.7f}, {3 * StarSpacing, StarSize});
     for (int i = 0; i < 3; ++i) {
@@ -77,8 +183,9 @@ void buildStars(Object* root, Page_PassCourse* page) {
         Object* star = fill(slot, "Star");
         picture(star, "star");
         page->Stars.emplace_back(star);
-        page->Stars_Particles.emplace_back(
-            sparkles(slot, "Particles", 8, SparkleDistance, StarGold, SparkleSize));
+        Object* particles = sparkles(slot, "Particles", 8, SparkleDistance, StarGold, SparkleSize);
+        burst(particles);
+        page->Stars_Particles.emplace_back(particles);
     }
 }
 
@@ -102,6 +209,13 @@ void buildTreasureBox(Object* root, Page_PassCourse* page) {
             "glow", Glow);
     Object* box =
         element(slot, "treasureBoxTrans", {0.5f, 0.5f}, {0.5f, 0.5f}, BoxSize, {0, BoxStartY});
+    // Behind the gift, the assistant pops up over its lid; the slot is where it comes to rest.
+    Object* avatarSlot = element(box, "AvatarSlot", {0.5f, 0.5f}, {0.5f, 0.5f},
+                                 {AvatarSize, AvatarSize}, {0, AvatarRestY});
+    Object* avatar = element(avatarSlot, "Avatar", {0.5f, 0.5f}, {0.5f, 0.5f},
+                             {AvatarSize, AvatarSize}, {0, -AvatarRise});
+    picture(avatar, "assistant_happy");
+    avatar->addComponent<lesson_over_Avatar_animation>();
     picture(element(box, "Gift", {0.5f, 0.5f}, {0.5f, 0.5f}, {BoxSize.y, BoxSize.y}), "gift");
     page->treasureBoxTrans = box;
 }
@@ -186,6 +300,7 @@ std::unique_ptr<Object> buildPassCourse() {
     auto* page = root->addComponent<Page_PassCourse>();
 
     buildDecorations(root.get(), page);
+    buildFireworks(root.get());
     page->moneyScript = currencyBar(root.get());
     // The shared bar's numbers are set a little small for the default window.
     page->moneyScript->Text_Gold->setFontSize(BodyFont);
