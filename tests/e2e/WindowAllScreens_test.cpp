@@ -20,7 +20,6 @@
 #include "data/Data_Level.hpp"
 #include "data/GameManager.hpp"
 #include "data/ServerSettings.hpp"
-#include "engine/Log.hpp"
 #include "engine/Preferences.hpp"
 #include "engine/World.hpp"
 #include "learning/Cover_WordDetail.hpp"
