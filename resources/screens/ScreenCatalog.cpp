@@ -49,6 +49,7 @@ void registerAllScreens() {
     register_WindowPrefab_Events();
     register_PagePrefab_Events();
     register_WindowPrefab_Widget();
+    register_WindowPrefab_UserName();
 }
 
 void loadTitleScreen() {

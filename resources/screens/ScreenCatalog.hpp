@@ -51,3 +51,4 @@ void register_WindowPrefab_Download();
 void register_WindowPrefab_Events();
 void register_PagePrefab_Events();
 void register_WindowPrefab_Widget();
+void register_WindowPrefab_UserName();

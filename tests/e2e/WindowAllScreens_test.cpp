@@ -48,6 +48,7 @@
 #include "rewards/Window_Others.hpp"
 #include "rewards/Window_Settings.hpp"
 #include "rewards/Window_Upload.hpp"
+#include "rewards/Window_UserName.hpp"
 #include "screens/HalfWindowScript.hpp"
 #include "screens/Page_Index.hpp"
 #include "screens/UIController.hpp"
@@ -135,12 +136,12 @@ const ScreenCase kScreens[] = {
     {"others", true, Needs::Nothing, firstOf<Window_Others>},
     {"worddetail", true, Needs::Nothing, firstOf<Cover_WordDetail>},
     {"needtopass", true, Needs::Nothing, firstOf<HalfWindowScript>},
-    {"username", true, Needs::Nothing, nullptr, "its window is not built"},
+    {"username", true, Needs::Nothing, firstOf<Window_UserName>},
     {"learnsteps", true, Needs::Nothing, firstOf<Window_HowToLearn>},
     {"encourage", true, Needs::Nothing, firstOf<Window_Encourage>},
     {"lessontype", true, Needs::Lesson, firstOf<Window_LessonType>},
     {"games", true, Needs::Nothing, firstOf<Window_Games>},
-    {"widget", true, Needs::Nothing, nullptr, "its window is not built"},
+    {"widget", true, Needs::Nothing, firstOf<HalfWindowScript>},
     {"upload", true, Needs::Nothing, firstOf<Window_Upload>},
     {"download", true, Needs::Nothing, firstOf<Window_Download>},
 };

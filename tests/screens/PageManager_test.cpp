@@ -134,7 +134,7 @@ TEST_F(PageManager, UnknownOrUnbuiltKeysChangeNothingAndWriteNothing) {
         }
     }
     UIController::OpenWindow("nosuchwindow");
-    UIController::OpenWindow("username");
+
     app.advance(3);
     EXPECT_TRUE(hub && hub->activeSelf());
     EXPECT_EQ(ui().prevPageGO.size(), 1u);
@@ -144,7 +144,6 @@ TEST_F(PageManager, UnknownOrUnbuiltKeysChangeNothingAndWriteNothing) {
     EXPECT_EQ(ui().BLACK_TRANS->childCount(), 0);
     EXPECT_FALSE(app.logged("SAVE:"));
     EXPECT_TRUE(app.logged("screen not built yet: PagePrefab_TicTacToe"));
-    EXPECT_TRUE(app.logged("screen not built yet: WindowPrefab_UserName"));
 }
 
 TEST_F(PageManager, WindowsGoUnderTheirLayerAndCloseAllSkipsWindowsAlreadyGone) {
