@@ -14,7 +14,6 @@ namespace {
 namespace theme = screens::theme;
 using engine::Object;
 using engine::Vec2;
-using Shape = engine::Image::Shape;
 using namespace screen_build;
 
 constexpr float SheetHeight = 720;
@@ -24,8 +23,7 @@ constexpr Vec2 ButtonSize{420, 130};
 // At 14 px or more on the default window.
 constexpr float BodyFont = 40;
 
-// Each reads at 4.5 to 1 or more under its white label.
-constexpr engine::Color Grey = theme::rgb(108, 117, 122);
+// Reads at 4.5 to 1 or more under its white label.
 constexpr engine::Color ButtonColour = theme::rgb(0, 121, 107);
 
 std::unique_ptr<Object> buildNeedToPass() {
@@ -37,8 +35,7 @@ std::unique_ptr<Object> buildNeedToPass() {
 
     Object* lock = element(sheet, "Lock", {0.5f, 1}, {0.5f, 1}, {LockSize, LockSize},
                            {0, -LockSize / 2 - 2 * theme::Padding});
-    shape(lock, Grey, Shape::Ellipse);
-    label(fill(lock, "Mark"), "鎖", theme::FontHeading, theme::TextOnColor);
+    picture(lock, "lock");
     label(element(sheet, "Title", {0, 1}, {1, 1}, {-4 * theme::Padding, 90},
                   {0, -LockSize - 4 * theme::Padding - 45}),
           "這一課還沒解鎖", theme::FontHeading, theme::Text);
