@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/ObjectInSceenInfo.hpp"
+#include "engine/BoundCallback.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/LayoutElement.hpp"
@@ -151,13 +152,24 @@ InfoSheet infoSheet(Object* root, float height, const std::string& title) {
     InfoSheet s;
     s.window = bottomSheet(root, height);
     s.sheet = s.window->HalfWindowTrans.get();
-    const float screen = ObjectInSceenInfo::ScreenHeight > 0 ? ObjectInSceenInfo::ScreenHeight
-                                                             : FallbackScreenHeight;
     const float ends = std::max(topMargin(), downMargin()) + SheetGap;
     auto& rect = engine::RectTransform::of(*s.sheet);
     rect.setAnchors({0, 0.5f}, {1, 0.5f});
-    rect.setSizeDelta({-2 * (sideMargin() + SheetGap / 2), std::min(height, screen - 2 * ends)});
+    rect.setSizeDelta({-2 * (sideMargin() + SheetGap / 2), height});
     rect.setAnchoredPosition({0, 0});
+    keepReadingWidth(s.sheet, sideMargin() + SheetGap / 2);
+    // The window's own height, not the reference's: a window dragged wide is shorter than its
+    // reference size says, and the sheet must stay inside it.
+    const auto keepInside = engine::boundTo(s.sheet, [root, sheet = s.sheet, height, ends] {
+        const float measured = engine::RectTransform::of(*root).rect().height;
+        const float screen = measured > 0                          ? measured
+                             : ObjectInSceenInfo::ScreenHeight > 0 ? ObjectInSceenInfo::ScreenHeight
+                                                                   : FallbackScreenHeight;
+        auto& sheetRect = engine::RectTransform::of(*sheet);
+        sheetRect.setSizeDelta({sheetRect.sizeDelta().x, std::min(height, screen - 2 * ends)});
+    });
+    keepInside();
+    engine::RectTransform::of(*root).addSizeChangedListener(keepInside);
 
     Object* close = element(s.sheet, "CloseButton", {1, 1}, {1, 1}, CloseSize,
                             {-CloseSize.x / 2 - theme::Padding, -CloseSize.y / 2 - theme::Padding});

@@ -52,6 +52,7 @@ constexpr engine::Color kClaimColour = theme::rgb(191, 54, 12);
 LoopListView* ranking(Object* root, float top, float bottom) {
     Object* view = element(root, "ScrollView", {0, 0}, {1, 1}, {-2 * sideMargin(), -top - bottom},
                            {0, (bottom - top) / 2});
+    keepReadingWidth(view, sideMargin());
     shape(view, theme::Clear);  // takes the drags between the rows
     view->addComponent<engine::RectMask>()->showMaskGraphic = false;
     auto* scroll = view->addComponent<engine::ScrollRect>();
@@ -134,6 +135,7 @@ std::unique_ptr<Object> buildEvents() {
 
     Object* mine = element(root.get(), "MyRank", {0, 0}, {1, 0}, {-2 * sideMargin(), kBottomHeight},
                            {0, bottomY});
+    keepReadingWidth(mine, sideMargin());
     Object* myRow = engine::ResourceCatalog::instantiate(Item_Rank::Template, mine);
     if (myRow != nullptr) {
         engine::RectTransform::of(*myRow).setSizeDelta({0, kBottomHeight});

@@ -183,6 +183,7 @@ void buildList(Object* root, Page_Mission* page) {
     Object* view =
         element(root, "List", {0, 0}, {1, 1}, {-2 * sideMargin(), -listTop() - downMargin()},
                 {0, (downMargin() - listTop()) / 2});
+    keepReadingWidth(view, sideMargin());
     shape(view, theme::Clear);  // takes the drags between the rows
     view->addComponent<engine::RectMask>()->showMaskGraphic = false;
     auto* scroll = view->addComponent<engine::ScrollRect>();

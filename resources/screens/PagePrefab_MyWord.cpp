@@ -201,6 +201,7 @@ void buildColumn(Object* root, Page_MyWord* page) {
     const float top = topMargin() + ToolBarHeight;
     Object* view = element(root, "Scroll", {0, 0}, {1, 1}, {-2 * sideMargin(), -top - downMargin()},
                            {0, (downMargin() - top) / 2});
+    keepReadingWidth(view, sideMargin());
     shape(view, theme::Clear);  // takes the drags between the cards
     view->addComponent<engine::RectMask>()->showMaskGraphic = false;
     auto* scroll = view->addComponent<engine::ScrollRect>();

@@ -75,6 +75,7 @@ LoopListView* rankList(Object* pages, int tab) {
 void buildTabs(Object* root, Page_Rank* page) {
     Object* bar = element(root, "TabBar", {0, 1}, {1, 1}, {-2 * sideMargin(), kTabBarHeight},
                           {0, -barsTop() - kTabBarHeight / 2});
+    keepReadingWidth(bar, sideMargin());
     shape(bar, kTabBar, Shape::RoundedRectangle, kTabBarHeight / 2);
     // Drawn before the captions, under the open one.
     Object* indicator =
@@ -85,6 +86,7 @@ void buildTabs(Object* root, Page_Rank* page) {
     Object* pages =
         element(root, "Pages", {0, 0}, {1, 1}, {-2 * sideMargin(), -listsTop() - listsBottom()},
                 {0, (listsBottom() - listsTop()) / 2});
+    keepReadingWidth(pages, sideMargin());
     auto* tabs = bar->addComponent<SwitchController>();
     tabs->theRect = &engine::RectTransform::of(*bar);
     tabs->indicator_RectTrans = &engine::RectTransform::of(*indicator);
@@ -127,6 +129,7 @@ std::unique_ptr<Object> buildRank() {
 
     Object* mine = element(root.get(), "myRank", {0, 0}, {1, 0}, {-2 * sideMargin(), kMyRowHeight},
                            {0, downMargin() + kMyRowHeight / 2});
+    keepReadingWidth(mine, sideMargin());
     Object* row = engine::ResourceCatalog::instantiate(Item_Rank::Template, mine);
     engine::RectTransform::of(*row).stretchToParent();
     page->myRank = row->getComponent<Item_Rank>();

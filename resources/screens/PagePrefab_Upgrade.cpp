@@ -291,6 +291,7 @@ Object* buildTabPage(Object* pages, const TabSpec& tab, Page_Upgrade* page) {
 void buildTabs(Object* root, Page_Upgrade* page) {
     Object* bar = element(root, "TabBar", {0, 1}, {1, 1}, {-2 * sideMargin(), TabBarHeight},
                           {0, -barsTop() - TabBarHeight / 2});
+    keepReadingWidth(bar, sideMargin());
     shape(bar, TabBarColour, Shape::RoundedRectangle, TabBarHeight / 2);
     // Drawn before the captions, under the open one.
     Object* indicator =
@@ -301,6 +302,7 @@ void buildTabs(Object* root, Page_Upgrade* page) {
     Object* pages =
         element(root, "Pages", {0, 0}, {1, 1}, {-2 * sideMargin(), -contentTop() - downMargin()},
                 {0, (downMargin() - contentTop()) / 2});
+    keepReadingWidth(pages, sideMargin());
     auto* tabs = bar->addComponent<SwitchController>();
     tabs->theRect = &engine::RectTransform::of(*bar);
     tabs->indicator_RectTrans = &engine::RectTransform::of(*indicator);

@@ -1,5 +1,8 @@
 #include "resources/screens/ScreenBuild.hpp"
 
+#include <algorithm>
+
+#include "engine/BoundCallback.hpp"
 #include "engine/ui/Button.hpp"
 #include "screens/Button3Script.hpp"
 #include "screens/HalfWindowScript.hpp"
@@ -12,6 +15,17 @@ namespace theme = screens::theme;
 using engine::Object;
 using engine::Vec2;
 using Shape = engine::Image::Shape;
+
+void keepReadingWidth(Object* o, float inset) {
+    Object* parent = o->parent();
+    const auto keep = engine::boundTo(o, [parent, o, inset] {
+        const float room = engine::RectTransform::of(*parent).rect().width;
+        auto& rect = engine::RectTransform::of(*o);
+        rect.setSizeDelta({std::min(-2 * inset, ReadingWidth - room), rect.sizeDelta().y});
+    });
+    keep();
+    engine::RectTransform::of(*parent).addSizeChangedListener(keep);
+}
 
 float topMargin() {
     return UIController::me ? UIController::me->TopDistance : 0;

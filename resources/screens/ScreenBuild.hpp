@@ -83,6 +83,15 @@ inline engine::CanvasGroup* group(engine::Object* o, float alpha = 1) {
     return g;
 }
 
+/// The widest a column of rows gets: the widest tall screen's canvas width. In a wide window a
+/// row's text and its buttons then stay within one glance.
+inline constexpr float ReadingWidth = 1827;
+
+/// Keeps o, stretched across its parent but for inset at each side, no wider than the reading
+/// width, centred, as its parent's size changes. A tall canvas is never as wide, so it leaves
+/// tall layouts as they are.
+void keepReadingWidth(engine::Object* o, float inset = 0);
+
 /// The device's safe margins (notch, rounded corners, home bar); none before the UI controller
 /// has measured them.
 float topMargin();

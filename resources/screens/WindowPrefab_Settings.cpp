@@ -234,6 +234,7 @@ std::unique_ptr<Object> buildSettings() {
     // It stands centred, so it keeps the larger of the two margins at both ends.
     const float ends = std::max(topMargin(), downMargin()) + SheetGap;
     sheetRect.setSizeDelta({-2 * (sideMargin() + SheetGap / 2), -2 * ends});
+    keepReadingWidth(sheet, sideMargin() + SheetGap / 2);
     auto* window = root->addComponent<Window_Settings>();
 
     titleBar(sheet, sheetWindow);

@@ -1,9 +1,6 @@
 #include "resources/screens/WordParts.hpp"
 
-#include <algorithm>
-
 #include "data/GameManager.hpp"
-#include "engine/BoundCallback.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Mask.hpp"
 #include "engine/ui/ScrollRect.hpp"
@@ -38,9 +35,6 @@ constexpr engine::Color kMarkRed = theme::rgb(198, 40, 40);
 constexpr engine::Color kMarkGreen = theme::rgb(46, 125, 50);
 constexpr engine::Color kMarkRing = theme::rgb(176, 186, 190);
 constexpr engine::Color kMarkRingDark = theme::rgb(255, 255, 255, 0.45f);
-
-// The widest a list of rows gets: the width of the widest tall screen's canvas.
-constexpr float kRowsMostWidth = 1827;
 
 Object* square(Object* parent, const std::string& name, Vec2 anchor, Vec2 position, float side) {
     return element(parent, name, anchor, anchor, {side, side}, position);
@@ -103,15 +97,7 @@ Check_Multiple_Script* mark(Object* parent, const std::string& name, Vec2 anchor
 LoopListView* wordRows(Object* parent, float top, float bottom) {
     Object* view =
         element(parent, "List", {0, 0}, {1, 1}, {0, -top - bottom}, {0, (bottom - top) / 2});
-    // A wide window keeps the rows to a reading width, centred: a word and its buttons stay
-    // within one glance, as on the widest tall screen.
-    const auto keepReadingWidth = engine::boundTo(view, [parent, view] {
-        const float room = engine::RectTransform::of(*parent).rect().width;
-        auto& rect = engine::RectTransform::of(*view);
-        rect.setSizeDelta({std::min(0.0f, kRowsMostWidth - room), rect.sizeDelta().y});
-    });
-    keepReadingWidth();
-    engine::RectTransform::of(*parent).addSizeChangedListener(keepReadingWidth);
+    keepReadingWidth(view);
     shape(view, theme::Clear);  // takes the drags between the rows
     view->addComponent<engine::RectMask>()->showMaskGraphic = false;
     auto* scroll = view->addComponent<engine::ScrollRect>();
