@@ -72,7 +72,8 @@ TEST_F(WindowLandscapePages, DrawsThePagesAndWindowsAroundTheHub) {
     shapeWindow(wide.width, wide.height);
     learner.openHub();
     ASSERT_FALSE(HasFatalFailure());
-    for (const char* page : {"mission", "rank", "upgrade", "myword", "store", "lottery"}) {
+    for (const char* page :
+         {"mission", "rank", "upgrade", "myword", "events", "store", "lottery"}) {
         UIController::openPage(page, nullptr, UIController::TransitionFadeBlack);
         learner.app.advance(2.5);
         keepShot(std::string("landscape_page_") + page, wide, kDrawFrames);
