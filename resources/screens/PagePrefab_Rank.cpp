@@ -14,10 +14,10 @@
 #include "engine/ui/ScrollRect.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 #include "resources/screens/ScreenCatalog.hpp"
+#include "resources/screens/TabBarBuild.hpp"
 #include "resources/screens/UserNameWindowBuild.hpp"
 #include "rewards/Item_Rank.hpp"
 #include "rewards/Page_Rank.hpp"
-#include "screens/Button3Script.hpp"
 #include "screens/LoopListView.hpp"
 #include "screens/SwitchController.hpp"
 
@@ -73,44 +73,16 @@ LoopListView* rankList(Object* pages, int tab) {
 }
 
 void buildTabs(Object* root, Page_Rank* page) {
-    Object* bar = element(root, "TabBar", {0, 1}, {1, 1}, {-2 * sideMargin(), kTabBarHeight},
-                          {0, -barsTop() - kTabBarHeight / 2});
-    keepReadingWidth(bar, sideMargin());
-    shape(bar, kTabBar, Shape::RoundedRectangle, kTabBarHeight / 2);
-    // Drawn before the captions, under the open one.
-    Object* indicator =
-        element(bar, "Indicator", {0, 0.5f}, {0, 0.5f}, {0, SwitchController::IndicatorHeight});
-    shape(indicator, theme::Surface, Shape::RoundedRectangle,
-          SwitchController::IndicatorHeight / 2);
-
-    Object* pages =
-        element(root, "Pages", {0, 0}, {1, 1}, {-2 * sideMargin(), -listsTop() - listsBottom()},
-                {0, (listsBottom() - listsTop()) / 2});
-    keepReadingWidth(pages, sideMargin());
-    auto* tabs = bar->addComponent<SwitchController>();
-    tabs->theRect = &engine::RectTransform::of(*bar);
-    tabs->indicator_RectTrans = &engine::RectTransform::of(*indicator);
-    tabs->theColor = theme::Text;
-    tabs->originalColor = theme::TextOnColor;
-    const float share = 1.0f / static_cast<float>(kTabTypes.size());
+    const TabBar tabs = tabBar(root, barsTop(), kTabBarHeight, kTabBar, listsTop(), listsBottom());
     for (std::size_t j = 0; j < kTabTypes.size(); ++j) {
-        const float from = share * static_cast<float>(j);
-        Object* button = element(bar, "Tab" + std::to_string(j), {from, 0}, {from + share, 1});
-        shape(button, theme::Clear);  // takes the taps over the whole tab
-        button->addComponent<Button3Script>()->scale = ButtonPress;
-        tabs->buttons.emplace_back(button->addComponent<engine::Button>());
-        tabs->buttonTexts.emplace_back(label(fill(button, "Caption"),
-                                             Constants::GetEventTypeName(kTabTypes[j]),
-                                             kCaptionFont, theme::TextOnColor));
-        LoopListView* list = rankList(pages, static_cast<int>(j));
+        LoopListView* list = rankList(tabs.pages, static_cast<int>(j));
         page->scrollViews[j] = list;
-        tabs->ContentGOs.emplace_back(&list->object());
+        addTab(tabs, j, kTabTypes.size(), Constants::GetEventTypeName(kTabTypes[j]), kCaptionFont,
+               &list->object());
     }
     // Over the lists while they change.
-    Object* cover = fill(pages, "SwitchCover");
-    shape(cover, kPage);
-    tabs->SwitchCoverCG = group(cover);
-    page->switchController = tabs;
+    addSwitchCover(tabs, kPage);
+    page->switchController = tabs.tabs;
 }
 
 std::unique_ptr<Object> buildRank() {

@@ -16,8 +16,8 @@
 #include "engine/ui/ScrollRect.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 #include "resources/screens/ScreenCatalog.hpp"
+#include "resources/screens/TabBarBuild.hpp"
 #include "screens/Button3Script.hpp"
-#include "screens/SwitchController.hpp"
 
 namespace {
 
@@ -289,41 +289,14 @@ Object* buildTabPage(Object* pages, const TabSpec& tab, Page_Upgrade* page) {
 }
 
 void buildTabs(Object* root, Page_Upgrade* page) {
-    Object* bar = element(root, "TabBar", {0, 1}, {1, 1}, {-2 * sideMargin(), TabBarHeight},
-                          {0, -barsTop() - TabBarHeight / 2});
-    keepReadingWidth(bar, sideMargin());
-    shape(bar, TabBarColour, Shape::RoundedRectangle, TabBarHeight / 2);
-    // Drawn before the captions, under the open one.
-    Object* indicator =
-        element(bar, "Indicator", {0, 0.5f}, {0, 0.5f}, {0, SwitchController::IndicatorHeight});
-    shape(indicator, theme::Surface, Shape::RoundedRectangle,
-          SwitchController::IndicatorHeight / 2);
-
-    Object* pages =
-        element(root, "Pages", {0, 0}, {1, 1}, {-2 * sideMargin(), -contentTop() - downMargin()},
-                {0, (downMargin() - contentTop()) / 2});
-    keepReadingWidth(pages, sideMargin());
-    auto* tabs = bar->addComponent<SwitchController>();
-    tabs->theRect = &engine::RectTransform::of(*bar);
-    tabs->indicator_RectTrans = &engine::RectTransform::of(*indicator);
-    tabs->theColor = theme::Text;
-    tabs->originalColor = theme::TextOnColor;
-    const float share = 1.0f / static_cast<float>(std::size(kTabs));
+    const TabBar tabs =
+        tabBar(root, barsTop(), TabBarHeight, TabBarColour, contentTop(), downMargin());
     for (size_t j = 0; j < std::size(kTabs); ++j) {
-        const float from = share * static_cast<float>(j);
-        Object* button =
-            element(bar, std::string("Tab") + std::to_string(j), {from, 0}, {from + share, 1});
-        shape(button, theme::Clear);  // takes the taps over the whole tab
-        button->addComponent<Button3Script>()->scale = ButtonPress;
-        tabs->buttons.emplace_back(button->addComponent<engine::Button>());
-        tabs->buttonTexts.emplace_back(
-            label(fill(button, "Caption"), kTabs[j].caption, SmallText, theme::TextOnColor));
-        tabs->ContentGOs.emplace_back(buildTabPage(pages, kTabs[j], page));
+        addTab(tabs, j, std::size(kTabs), kTabs[j].caption, SmallText,
+               buildTabPage(tabs.pages, kTabs[j], page));
     }
     // Over the pages while they change.
-    Object* cover = fill(pages, "SwitchCover");
-    shape(cover, theme::Background);
-    tabs->SwitchCoverCG = group(cover);
+    addSwitchCover(tabs, theme::Background);
 }
 
 std::vector<IAPObject> products() {
