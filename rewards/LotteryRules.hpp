@@ -17,7 +17,10 @@ public:
         /// Constants::IGC_gold or Constants::IGC_diamond.
         const char* currency;
         int amount;
-        friend bool operator==(const Prize&, const Prize&) = default;
+        /// By the currency's text: the same name may stand at two addresses.
+        friend bool operator==(const Prize& a, const Prize& b) {
+            return a.amount == b.amount && std::string_view(a.currency) == b.currency;
+        }
     };
 
     /// The kind of every cell for the start a: cell i shows (a + i) mod typeNum, then a few
