@@ -7,8 +7,7 @@
 
 #include "engine/ResourceCatalog.hpp"
 #include "engine/ui/Button.hpp"
-#include "engine/ui/Mask.hpp"
-#include "engine/ui/ScrollRect.hpp"
+#include "resources/screens/ListViewBuild.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 #include "resources/screens/ScreenCatalog.hpp"
 #include "resources/screens/UserNameWindowBuild.hpp"
@@ -53,20 +52,9 @@ LoopListView* ranking(Object* root, float top, float bottom) {
     Object* view = element(root, "ScrollView", {0, 0}, {1, 1}, {-2 * sideMargin(), -top - bottom},
                            {0, (bottom - top) / 2});
     keepReadingWidth(view, sideMargin());
-    shape(view, theme::Clear);  // takes the drags between the rows
-    view->addComponent<engine::RectMask>()->showMaskGraphic = false;
-    auto* scroll = view->addComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    Object* content = element(view, "Content", {0, 1}, {1, 1});
-    auto& contentRect = engine::RectTransform::of(*content);
-    contentRect.setPivot({0.5f, 1});
-    contentRect.setAnchoredPosition({0, 0});
-    scroll->content = &contentRect;
-    auto* rows = view->addComponent<LoopListView>();
-    rows->scroll = scroll;
+    auto* rows = rowList(view);
     rows->spacing = theme::Padding / 2;
     rows->paddingTop = theme::Padding / 2;
-    rows->paddingBottom = theme::Padding;
     return rows;
 }
 

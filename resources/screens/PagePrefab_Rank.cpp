@@ -10,8 +10,7 @@
 #include "data/Constants.hpp"
 #include "engine/ResourceCatalog.hpp"
 #include "engine/ui/Button.hpp"
-#include "engine/ui/Mask.hpp"
-#include "engine/ui/ScrollRect.hpp"
+#include "resources/screens/ListViewBuild.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 #include "resources/screens/ScreenCatalog.hpp"
 #include "resources/screens/TabBarBuild.hpp"
@@ -57,18 +56,7 @@ float listsBottom() {
 /// One tab's list: the name tells the page which ranking it shows.
 LoopListView* rankList(Object* pages, int tab) {
     Object* view = fill(pages, "ScrollView_" + std::to_string(tab + 1));
-    shape(view, theme::Clear);  // takes the drags between the rows
-    view->addComponent<engine::RectMask>()->showMaskGraphic = false;
-    auto* scroll = view->addComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    Object* content = element(view, "Content", {0, 1}, {1, 1});
-    auto& contentRect = engine::RectTransform::of(*content);
-    contentRect.setPivot({0.5f, 1});
-    contentRect.setAnchoredPosition({0, 0});
-    scroll->content = &contentRect;
-    auto* rows = view->addComponent<LoopListView>();
-    rows->scroll = scroll;
-    rows->paddingBottom = theme::Padding;
+    auto* rows = rowList(view);
     return rows;
 }
 

@@ -2,10 +2,9 @@
 
 #include "data/GameManager.hpp"
 #include "engine/ui/Button.hpp"
-#include "engine/ui/Mask.hpp"
-#include "engine/ui/ScrollRect.hpp"
 #include "learning/Check_Multiple_Script.hpp"
 #include "learning/ScrollToSelected.hpp"
+#include "resources/screens/ListViewBuild.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 #include "screens/Button_Sound.hpp"
 
@@ -98,20 +97,9 @@ LoopListView* wordRows(Object* parent, float top, float bottom) {
     Object* view =
         element(parent, "List", {0, 0}, {1, 1}, {0, -top - bottom}, {0, (bottom - top) / 2});
     keepReadingWidth(view);
-    shape(view, theme::Clear);  // takes the drags between the rows
-    view->addComponent<engine::RectMask>()->showMaskGraphic = false;
-    auto* scroll = view->addComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    Object* content = element(view, "Content", {0, 1}, {1, 1});
-    auto& contentRect = engine::RectTransform::of(*content);
-    contentRect.setPivot({0.5f, 1});
-    contentRect.setAnchoredPosition({0, 0});
-    scroll->content = &contentRect;
-    auto* rows = view->addComponent<LoopListView>();
-    rows->scroll = scroll;
+    auto* rows = rowList(view);
     rows->spacing = theme::Padding / 2;
     rows->paddingTop = theme::Padding / 2;
-    rows->paddingBottom = theme::Padding;
     view->addComponent<ScrollToSelected>();
     return rows;
 }
