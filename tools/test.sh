@@ -24,7 +24,9 @@ if [ "$on_ci" = ON ]; then
   cmake -S . -B "$sanitize_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLMERE_SANITIZE=ON \
     -DQUILLMERE_FUZZ=OFF -DQUILLMERE_BENCH=OFF
   cmake --build "$sanitize_dir" -j "$jobs"
-  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1 \
+  # Few software-renderer threads per window test: the leak checker stops every thread at exit,
+  # and dozens of driver threads per process on a loaded machine have crashed its tracer.
+  LP_NUM_THREADS=2 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$sanitize_dir" --output-on-failure -j "$jobs" --timeout 600 -LE rules
 fi
