@@ -765,29 +765,46 @@ void DataBaseScript::SelectEnglishContentForGame() const {
     constexpr long long recentSeconds = 10 * 60;
     const std::string cutoff = engine::LocalClock::now().addSeconds(-recentSeconds).format();
 
+    // The database only lists the candidates; their order comes from the play random source, so
+    // a seeded battle gets the same words every time.
+    const auto candidates = [&](std::string_view query, const SqlParams& params) {
+        std::vector<std::pair<int, int>> idAndRank;
+        sqlLiteActionTrans(query, params, [&](SqliteReader& reader) {
+            while (reader.read()) {
+                idAndRank.emplace_back(reader.getInt(0), reader.getInt(1));
+            }
+        });
+        ObjectInSceenInfo::ShuffleArray(idAndRank);
+        std::stable_sort(idAndRank.begin(), idAndRank.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
+        return idAndRank;
+    };
     std::vector<int> chosen;
     std::set<int> seen;
-    const auto addIds = [&](SqliteReader& reader) {
-        while (static_cast<int>(chosen.size()) < n && reader.read()) {
-            const int id = reader.getInt(0);
+    const auto addIds = [&](const std::vector<std::pair<int, int>>& drawn, int limit) {
+        for (int taken = 0; taken < static_cast<int>(drawn.size()) && taken < limit &&
+                            static_cast<int>(chosen.size()) < n;
+             ++taken) {
+            const int id = drawn[static_cast<size_t>(taken)].first;
             if (seen.insert(id).second) {
                 chosen.push_back(id);
             }
         }
     };
     if (GameManager::gameType1) {
-        sqlLiteActionTrans(
-            "SELECT id FROM LearningRecord WHERE incorrect_answer > 0 AND learn_time < ? "
-            "ORDER BY incorrect_answer DESC, RANDOM() LIMIT ?",
-            {cutoff, half}, addIds);
+        // The most often wrong first; ties at random.
+        addIds(candidates("SELECT id, incorrect_answer FROM LearningRecord "
+                          "WHERE incorrect_answer > 0 AND learn_time < ?",
+                          {cutoff}),
+               half);
     }
     if (GameManager::gameType2) {
-        sqlLiteActionTrans(
-            "SELECT id FROM LearningRecord WHERE is_toggled = 1 AND learn_time < ? "
-            "ORDER BY RANDOM() LIMIT ?",
-            {cutoff, half}, addIds);
+        addIds(
+            candidates("SELECT id, 0 FROM LearningRecord WHERE is_toggled = 1 AND learn_time < ?",
+                       {cutoff}),
+            half);
     }
-    sqlLiteActionTrans("SELECT id FROM LearningRecord ORDER BY RANDOM() LIMIT ?", {n}, addIds);
+    addIds(candidates("SELECT id, 0 FROM LearningRecord", {}), n);
 
     const auto order = GetEnglishContentWithIds(chosen, data->AllQuestionAnswerDict);
     data->QuestionAnswerList.clear();

@@ -223,6 +223,24 @@ TEST_F(BattleWordsTest, FewWordsMetGiveFewWordsAndNoneGiveNone) {
     EXPECT_EQ(battleIds(), (std::set<int>{4, 5}));
 }
 
+TEST_F(BattleWordsTest, ThePlaySeedDecidesTheDraw) {
+    GameManager::numberOfQuestion = 0;  // 5 of 12
+    for (int id = 1; id <= 12; ++id) {
+        learn(id, 0, 1, 0);
+    }
+    const auto drawWithSeed = [&](std::uint64_t seed) {
+        engine::Random::seed(seed);
+        return battleIds();
+    };
+    const auto first = drawWithSeed(7);
+    EXPECT_EQ(drawWithSeed(7), first);
+    bool anotherSeedDiffers = false;
+    for (std::uint64_t seed = 8; seed < 16 && !anotherSeedDiffers; ++seed) {
+        anotherSeedDiffers = drawWithSeed(seed) != first;
+    }
+    EXPECT_TRUE(anotherSeedDiffers);
+}
+
 TEST_F(WordsTest, RemindersGetUpToSevenLearnedWordsAppended) {
     std::deque<WordRef> queue;
     f.db().GetEnglishContentForNotification(queue);
