@@ -26,7 +26,7 @@ struct WindowShape {
 inline constexpr DeviceShape kAuditDevices[] = {
     {1, 1536, 2048, "tablet"}, {2, 1080, 1920, "phone"}, {5, 1080, 2340, "long phone"}};
 inline constexpr WindowShape kAuditWindows[] = {
-    {424, 920, "default"}, {340, 970, "tall"}, {424, 700, "short"}};
+    {424, 920, "default"}, {340, 970, "tall"}, {424, 700, "short"}, {1200, 600, "wide"}};
 
 /// Whether the resource is something a learner sees (the services are not).
 bool isShownResource(std::string_view resource);

@@ -154,6 +154,7 @@ TEST(AuditMeasures, WcagContrastAndTheWindowsTextLimit) {
     EXPECT_DOUBLE_EQ(testing_support::minTextPixelsFor(848, 1840), 14);
     EXPECT_NEAR(testing_support::minTextPixelsFor(340, 970), 14 * 340.0 / 424, 1e-9);
     EXPECT_NEAR(testing_support::minTextPixelsFor(424, 700), 14 * 700.0 / 920, 1e-9);
+    EXPECT_DOUBLE_EQ(testing_support::minTextPixelsFor(1200, 600), 14);
 }
 
 TEST(AuditMeasures, FlatButtonsTakeTheInkThatReadsOnTheirColour) {

@@ -576,6 +576,10 @@ const char* auditKindName(AuditKind kind) {
 }
 
 double minTextPixelsFor(int windowWidth, int windowHeight) {
+    // A wide window lays its screens out against the wide reference, so it reads at full size.
+    if (windowHeight < windowWidth) {
+        return AuditLimits{}.minTextPixels;
+    }
     const double shrink = std::min({1.0, static_cast<double>(windowWidth) / kDefaultWindowWidth,
                                     static_cast<double>(windowHeight) / kDefaultWindowHeight});
     return AuditLimits{}.minTextPixels * shrink;
