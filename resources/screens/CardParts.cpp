@@ -1,6 +1,7 @@
 #include "resources/screens/CardParts.hpp"
 
 #include <string>
+#include <vector>
 
 #include "battle/CardDraw.hpp"
 #include "battle/CardSelectionScript.hpp"
@@ -11,6 +12,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/ToggleGroup.hpp"
+#include "resources/screens/GameMenuParts.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 #include "screens/ToggleScript.hpp"
 
@@ -35,6 +37,11 @@ constexpr float BadgeSize = 76;
 constexpr float MarkSize = 60;
 constexpr Vec2 NoneEntrySize{480, 160};
 constexpr float NoneIconSize = 120;
+// One type a row in a tall window; two types a row in a wide one, side by side.
+constexpr int TypesPerWideRow = 2;
+constexpr float TypeRowWidth = 3 * EntrySize.x + 2 * EntrySpacing;
+constexpr float TypesGap = 100;
+constexpr float RowPitch = HeadingHeight + EntrySize.y + RowGap;
 
 // The smallest text of the menu: 14 px at the default window.
 constexpr float SmallText = 40;
@@ -101,19 +108,20 @@ void myCardCover(Object* parent, Page_GameMenu* page) {
         toolBarButton(bar, "closeCoverButton_MyCard", "返回", BackColour, 0);
     toolBarTitle(bar, "Title", "我的卡片");
 
-    const float rowPitch = HeadingHeight + EntrySize.y + RowGap;
-    float y = -topMargin() - ToolBarHeight - BarGap;
+    // Each type's row: its heading, then its cards; where they stand is laid out below.
+    std::vector<Object*> headings;
+    std::vector<Object*> entries;
     for (int type = 0; type < CardDraw::Types; ++type) {
-        label(element(root, "Heading" + std::to_string(type), {0.5f, 1}, {0.5f, 1},
-                      {3 * EntrySize.x + 2 * EntrySpacing, HeadingHeight},
-                      {0, y - HeadingHeight / 2}),
-              game_menu::CardName(type), SmallText, theme::TextSecondary, engine::HAlign::Left);
+        Object* heading = element(root, "Heading" + std::to_string(type), {0.5f, 1}, {0.5f, 1},
+                                  {TypeRowWidth, HeadingHeight});
+        label(heading, game_menu::CardName(type), SmallText, theme::TextSecondary,
+              engine::HAlign::Left);
+        headings.push_back(heading);
         for (int level = 0; level < CardDraw::LevelsPerType; ++level) {
             const int id = type * CardDraw::LevelsPerType + level;
             Object* o =
-                element(root, "Card_UI" + std::to_string(id), {0.5f, 1}, {0.5f, 1}, EntrySize,
-                        {static_cast<float>(level - 1) * (EntrySize.x + EntrySpacing),
-                         y - HeadingHeight - EntrySize.y / 2});
+                element(root, "Card_UI" + std::to_string(id), {0.5f, 1}, {0.5f, 1}, EntrySize);
+            entries.push_back(o);
             Card_UI_Script* ui = entry(o, group);
             Object* icon = element(o, "iconImage", {0.5f, 0.5f}, {0.5f, 0.5f}, {IconSize, IconSize},
                                    {0, IconY});
@@ -122,11 +130,9 @@ void myCardCover(Object* parent, Page_GameMenu* page) {
             chosenMark(o, ui, EntrySize);
             choice->card_UI_Scripts.emplace_back(ui);
         }
-        y -= rowPitch;
     }
 
-    Object* none = element(root, "NotUseCard", {0.5f, 1}, {0.5f, 1}, NoneEntrySize,
-                           {0, y - NoneEntrySize.y / 2});
+    Object* none = element(root, "NotUseCard", {0.5f, 1}, {0.5f, 1}, NoneEntrySize);
     Card_UI_Script* ui = entry(none, group);
     ui->numImage->object().setActive(false);  // no count for no card
     Object* icon = element(none, "iconImage", {0, 0.5f}, {0, 0.5f}, {NoneIconSize, NoneIconSize},
@@ -136,6 +142,29 @@ void myCardCover(Object* parent, Page_GameMenu* page) {
           theme::FontHeading, theme::Text);
     chosenMark(none, ui, NoneEntrySize);
     choice->not_use_card_UI_Script = ui;
+
+    const float top = -topMargin() - ToolBarHeight - BarGap;
+    game_menu_build::layOutByOrientation(root, [headings, entries, none, top](bool landscape) {
+        const int perRow = landscape ? TypesPerWideRow : 1;
+        const float middle = static_cast<float>(perRow - 1) / 2;
+        for (int type = 0; type < CardDraw::Types; ++type) {
+            const float x =
+                (static_cast<float>(type % perRow) - middle) * (TypeRowWidth + TypesGap);
+            const float y = top - static_cast<float>(type / perRow) * RowPitch;
+            engine::RectTransform::of(*headings[static_cast<size_t>(type)])
+                .setAnchoredPosition({x, y - HeadingHeight / 2});
+            for (int level = 0; level < CardDraw::LevelsPerType; ++level) {
+                const size_t id = static_cast<size_t>(type * CardDraw::LevelsPerType + level);
+                engine::RectTransform::of(*entries[id])
+                    .setAnchoredPosition(
+                        {x + static_cast<float>(level - 1) * (EntrySize.x + EntrySpacing),
+                         y - HeadingHeight - EntrySize.y / 2});
+            }
+        }
+        const int rows = (CardDraw::Types + perRow - 1) / perRow;
+        engine::RectTransform::of(*none).setAnchoredPosition(
+            {0, top - static_cast<float>(rows) * RowPitch - NoneEntrySize.y / 2});
+    });
 
     page->Cover_MyCard = root;
     root->setActive(false);  // shown only from the card area, with its choice then

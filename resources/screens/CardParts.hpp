@@ -16,7 +16,7 @@ namespace card_build {
 Card_Big_All_Script* bigCard(engine::Object* o);
 
 /// The card-choice cover filling parent, hidden: its title and close button, one entry per card
-/// id in rows of the four types, and the entry for no card.
+/// id in rows of the four types (two types a row in a wide window), and the entry for no card.
 void myCardCover(engine::Object* parent, Page_GameMenu* page);
 
 }  // namespace card_build

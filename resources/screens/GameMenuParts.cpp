@@ -1,6 +1,7 @@
 #include "resources/screens/GameMenuParts.hpp"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/Cover_GameWordList.hpp"
@@ -9,6 +10,7 @@
 #include "battle/Unlock_Hero_Script.hpp"
 #include "battle/Window_Bosses.hpp"
 #include "data/Data_Level.hpp"
+#include "engine/BoundCallback.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/ToggleGroup.hpp"
@@ -17,6 +19,7 @@
 #include "resources/screens/PassFeedbackBuild.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 #include "resources/screens/WordParts.hpp"
+#include "screens/Format_Layout.hpp"
 #include "screens/Page_Index.hpp"
 #include "screens/ToggleScript.hpp"
 #include "screens/switchScript.hpp"
@@ -84,6 +87,20 @@ Object* hidden(Object* o) {
 }
 
 }  // namespace
+
+void place(Object* o, const Placement& where) {
+    auto& rect = engine::RectTransform::of(*o);
+    rect.setAnchors(where.min, where.max);
+    rect.setSizeDelta(where.size);
+    rect.setAnchoredPosition(where.position);
+}
+
+void layOutByOrientation(Object* watched, std::function<void(bool landscape)> lay) {
+    const auto apply =
+        engine::boundTo(watched, [lay = std::move(lay)] { lay(format_layout::isLandscape()); });
+    apply();
+    engine::RectTransform::of(*watched).addSizeChangedListener(apply);
+}
 
 LevelButtonScript* levelButton(Object* parent, int index, Vec2 position,
                                engine::ToggleGroup* group) {
@@ -202,6 +219,7 @@ Object* bossesWindow(Object* parent) {
     auto* window = root->addComponent<Window_Bosses>();
     Object* card = element(root, "Card", {0, 0.5f}, {1, 0.5f},
                            {-2 * (sideMargin() + theme::Padding), BossesCardHeight});
+    keepReadingWidth(card, sideMargin() + theme::Padding);
     shape(card, theme::Surface, Shape::RoundedRectangle);
     label(element(card, "Title", {0, 1}, {1, 1}, {-2 * theme::Padding, 100}, {0, -80}), "島嶼魔王",
           theme::FontHeading, theme::Text);
@@ -244,6 +262,7 @@ void heroNotice(Object* parent, Page_GameMenu* page) {
     shape(root, theme::Dim);  // keeps taps from the page under it
     Object* card = element(root, "Card", {0, 0.5f}, {1, 0.5f},
                            {-2 * (sideMargin() + theme::Padding), NoticeCardHeight});
+    keepReadingWidth(card, sideMargin() + theme::Padding);
     shape(card, theme::Surface, Shape::RoundedRectangle);
     picture(element(card, "Icon", {0.5f, 1}, {0.5f, 1}, {110, 110}, {0, -95}), "warning");
     auto* text = label(

@@ -1,7 +1,10 @@
 #pragma once
 // Builders of the battle menu's pieces: a level button, a hero toggle with its lock, the
 // hero-unlock animation, the bosses window, the notice about the number of heroes and the
-// word-list cover with its auto-play switch.
+// word-list cover with its auto-play switch; and the re-layout of an element for the screen's
+// orientation that the menu and the card pages share.
+
+#include <functional>
 
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
@@ -13,6 +16,17 @@ class LevelButtonScript;
 class Page_GameMenu;
 
 namespace game_menu_build {
+
+/// Where an element stands in one orientation: its anchors, its size beyond them and its position
+/// from them.
+struct Placement {
+    engine::Vec2 min, max, size, position;
+};
+void place(engine::Object* o, const Placement& where);
+
+/// Calls lay with whether the screen is landscape, now and after every size change of watched: a
+/// window turned or dragged wide is laid out anew at once.
+void layOutByOrientation(engine::Object* watched, std::function<void(bool landscape)> lay);
 
 /// The size of a level button's cell.
 inline constexpr engine::Vec2 LevelCell{220, 270};

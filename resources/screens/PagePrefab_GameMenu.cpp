@@ -5,8 +5,10 @@
 // word-list cover, the card-choice cover, the bosses window, the notice about the heroes, the pass
 // information and the black cover between the menu and its covers.
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/LevelButtonScript.hpp"
 #include "battle/Page_GameMenu.hpp"
@@ -45,7 +47,9 @@ constexpr float BottomBarHeight = 200;
 constexpr Vec2 MainButtonSize{340, 130};
 constexpr Vec2 WordListButtonSize{300, 130};
 
+// Four rows of three in a tall window, two of five in a wide one.
 constexpr int LevelsPerRow = 3;
+constexpr int LevelsPerWideRow = 5;
 constexpr Vec2 LevelSpacing{24, 30};
 
 constexpr float HeroSpacing = 12;
@@ -77,6 +81,22 @@ constexpr float UpgradeRowY = -870;
 constexpr float CardHeadingY = -1010;
 constexpr float CardRowY = -1160;
 constexpr float CardRowHeight = 220;
+
+// In a wide window step 2 stands in three columns side by side: the heroes, the super powers and
+// the card, each upgrade button under what it upgrades. Rows of a column, from its top.
+constexpr int Columns = 3;
+constexpr float MostColumnPitch = 900;
+constexpr float ColumnGap = 24;
+constexpr float WideHeadingY = -40;
+constexpr float WideHeroRowY = HeroRowY - HeroHeadingY + WideHeadingY;
+constexpr float WideHeroSignY = HeroSignY - HeroHeadingY + WideHeadingY;
+constexpr float WideHeroSign2Y = HeroSign2Y - HeroHeadingY + WideHeadingY;
+constexpr float WideSPRowY = SPRowY - SPHeadingY + WideHeadingY;
+constexpr float WideWeaponSignY = WeaponSignY - SPHeadingY + WideHeadingY;
+constexpr float WideUpgradeRowY = -470;
+constexpr float WideCardRowY = CardRowY - CardHeadingY + WideHeadingY;
+// From the columns' top to the upgrade buttons' bottom.
+constexpr float WideContentHeight = -WideUpgradeRowY + UpgradeButtonSize.y / 2;
 
 // The smallest text of the menu: 14 px at the default window.
 constexpr float SmallText = 40;
@@ -124,29 +144,79 @@ Object* stepArea(Object* root, const std::string& name, engine::Handle<Object>& 
     return inner;
 }
 
+/// The centre of level button i from the top of the step, in rows of perRow.
+Vec2 levelAt(int i, int perRow) {
+    const int col = i % perRow;
+    const int line = i / perRow;
+    const float middle = static_cast<float>(perRow - 1) / 2;
+    return {(static_cast<float>(col) - middle) * (LevelCell.x + LevelSpacing.x),
+            -LevelCell.y / 2 - LevelSpacing.y -
+                static_cast<float>(line) * (LevelCell.y + LevelSpacing.y)};
+}
+
 void buildStep1(Object* root, Page_GameMenu* page) {
     Object* step = stepArea(root, "Step1GO", page->Step1GO, page->Step1Trans);
     auto* group = step->addComponent<engine::ToggleGroup>();
+    std::vector<Object*> cells;
     for (int i = 0; i < MostLevels; ++i) {
-        const int col = i % LevelsPerRow;
-        const int line = i / LevelsPerRow;
-        const Vec2 at{static_cast<float>(col - 1) * (LevelCell.x + LevelSpacing.x),
-                      -LevelCell.y / 2 - LevelSpacing.y -
-                          static_cast<float>(line) * (LevelCell.y + LevelSpacing.y)};
-        page->levelButtonScripts.emplace_back(levelButton(step, i, at, group));
+        LevelButtonScript* button = levelButton(step, i, levelAt(i, LevelsPerRow), group);
+        page->levelButtonScripts.emplace_back(button);
+        cells.push_back(&button->object());
     }
+    layOutByOrientation(step, [step, cells](bool landscape) {
+        const int perRow = landscape ? LevelsPerWideRow : LevelsPerRow;
+        // A wide window's rows stand in the middle of the height they have.
+        float top = 0;
+        if (landscape) {
+            const int rows = (MostLevels + perRow - 1) / perRow;
+            const float high =
+                static_cast<float>(rows) * (LevelCell.y + LevelSpacing.y) + LevelSpacing.y;
+            top = -std::max(0.0f, (engine::RectTransform::of(*step).rect().height - high) / 2);
+        }
+        for (size_t i = 0; i < cells.size(); ++i) {
+            engine::RectTransform::of(*cells[i]).setAnchoredPosition(
+                levelAt(static_cast<int>(i), perRow) + Vec2{0, top});
+        }
+    });
     for (int i = 0; i < Islands; ++i) {
         page->boss_sprites.push_back("boss_" + std::to_string(i));
         page->boss_gray_sprites.push_back("boss_" + std::to_string(i) + "_gray");
     }
 }
 
+/// An element of step 2 and where it stands in a wide window: in a column, from the column's top
+/// centre, either at its own size or as a row across the column (or across all of them).
+struct Arranged {
+    Object* o;
+    Placement tall;
+    int column;
+    Vec2 wideAt;
+    float rowHeight = 0;
+    int span = 1;
+};
+
+using Arrangement = std::vector<Arranged>;
+
+void arrange(Arrangement& parts, Object* o, int column, Vec2 wideAt, float rowHeight = 0,
+             int span = 1) {
+    const auto& rect = engine::RectTransform::of(*o);
+    parts.push_back(
+        {o,
+         {rect.anchorMin(), rect.anchorMax(), rect.sizeDelta(), rect.anchoredPosition()},
+         column,
+         wideAt,
+         rowHeight,
+         span});
+}
+
 Object* row(Object* step, const std::string& name, float y, float height) {
     return element(step, name, {0, 1}, {1, 1}, {-2 * sideMargin(), height}, {0, y});
 }
 
-void heading(Object* step, const std::string& name, const std::string& text, float y) {
-    label(row(step, name, y, HeadingHeight), text, SmallText, theme::TextSecondary);
+Object* heading(Object* step, const std::string& name, const std::string& text, float y) {
+    Object* o = row(step, name, y, HeadingHeight);
+    label(o, text, SmallText, theme::TextSecondary);
+    return o;
 }
 
 /// A hint pill that a hero or super power comes later on this island.
@@ -158,22 +228,29 @@ Object* sign(Object* step, const std::string& name, const std::string& text, flo
     return o;
 }
 
-void buildHeroes(Object* step, Page_GameMenu* page) {
-    heading(step, "HeroHeading", "選擇英雄（2到3個）", HeroHeadingY);
+void buildHeroes(Object* step, Page_GameMenu* page, Arrangement& parts) {
+    arrange(parts, heading(step, "HeroHeading", "選擇英雄（2到3個）", HeroHeadingY), 0,
+            {0, WideHeadingY}, HeadingHeight);
     Object* heroes = row(step, "Heroes", HeroRowY, HeroCell);
     for (int i = 0; i < Heroes; ++i) {
         heroToggle(heroes, page, i,
                    {static_cast<float>(i - Heroes / 2) * (HeroCell + HeroSpacing), 0});
     }
+    arrange(parts, heroes, 0, {0, WideHeroRowY}, HeroCell);
     page->Sign_Hero3_GO = sign(step, "Sign_Hero3_GO", "通過第2關，解鎖新英雄", HeroSignY);
     page->Sign_Hero4_GO = sign(step, "Sign_Hero4_GO", "通過第2關，解鎖新英雄", HeroSignY);
     page->Sign_Hero5_GO = sign(step, "Sign_Hero5_GO", "通過第6關，解鎖新英雄", HeroSign2Y);
+    arrange(parts, page->Sign_Hero3_GO.get(), 0, {0, WideHeroSignY});
+    arrange(parts, page->Sign_Hero4_GO.get(), 0, {0, WideHeroSignY});
+    arrange(parts, page->Sign_Hero5_GO.get(), 0, {0, WideHeroSign2Y});
     page->UnlockHero_Ani_GO = unlockAnimation(step);
 }
 
-void buildSuperPowers(Object* step, Page_GameMenu* page) {
-    heading(step, "SPHeading", "超能力", SPHeadingY);
+void buildSuperPowers(Object* step, Page_GameMenu* page, Arrangement& parts) {
+    arrange(parts, heading(step, "SPHeading", "超能力", SPHeadingY), 1, {0, WideHeadingY},
+            HeadingHeight);
     Object* strip = row(step, "SuperPowers", SPRowY, SPView);
+    arrange(parts, strip, 1, {0, WideSPRowY}, SPView);
     Object* view = element(strip, "View", {0.5f, 0.5f}, {0.5f, 0.5f}, {SPView, SPView});
     view->addComponent<engine::RectMask>();
     Object* pictures = element(view, "SPTrans", {0.5f, 0.5f}, {0.5f, 0.5f}, {SPView, SPView});
@@ -204,13 +281,18 @@ void buildSuperPowers(Object* step, Page_GameMenu* page) {
     page->Sign_Weapon3_GO = sign(step, "Sign_Weapon3_GO", "通過第1關，解鎖新武器", WeaponSignY);
     page->Sign_Weapon4_GO = sign(step, "Sign_Weapon4_GO", "通過第5關，解鎖新武器", WeaponSignY);
     page->Sign_Weapon5_GO = sign(step, "Sign_Weapon5_GO", "通過第7關，解鎖新武器", WeaponSignY);
+    for (auto* weapon : {&page->Sign_Weapon3_GO, &page->Sign_Weapon4_GO, &page->Sign_Weapon5_GO}) {
+        arrange(parts, weapon->get(), 1, {0, WideWeaponSignY});
+    }
     Object* diamond =
         element(step, "Sign_Diamond_GO", {0.5f, 1}, {0.5f, 1}, {80, 80}, {ArrowX, WeaponSignY});
     picture(diamond, "diamond");
     diamond->setActive(false);
     page->Sign_Diamond_GO = diamond;
+    arrange(parts, diamond, 1, {ArrowX, WideWeaponSignY});
 
     Object* upgrades = row(step, "Upgrades", UpgradeRowY, UpgradeButtonSize.y);
+    arrange(parts, upgrades, 1, {0, WideUpgradeRowY}, UpgradeButtonSize.y, Columns);
     page->openPageButton_Upgrade =
         flatButton(upgrades, "openPageButton_Upgrade", "升級英雄", UpgradeColour, {0.5f, 0.5f},
                    {0.5f, 0.5f}, UpgradeButtonSize, {-UpgradeButtonX, 0}, SmallText);
@@ -219,9 +301,11 @@ void buildSuperPowers(Object* step, Page_GameMenu* page) {
                    {0.5f, 0.5f}, UpgradeButtonSize, {UpgradeButtonX, 0}, SmallText);
 }
 
-void buildCard(Object* step, Page_GameMenu* page) {
-    heading(step, "CardHeading", "戰鬥卡片", CardHeadingY);
+void buildCard(Object* step, Page_GameMenu* page, Arrangement& parts) {
+    arrange(parts, heading(step, "CardHeading", "戰鬥卡片", CardHeadingY), 2, {0, WideHeadingY},
+            HeadingHeight);
     Object* area = row(step, "Card", CardRowY, CardRowHeight);
+    arrange(parts, area, 2, {0, WideCardRowY}, CardRowHeight);
     Object* cards = fill(area, "CardGO");
     page->CardGO = cards;
     Object* all = element(cards, "AllCards", {0.5f, 0.5f}, {0.5f, 0.5f}, {CardPicture, CardPicture},
@@ -270,9 +354,40 @@ void buildCard(Object* step, Page_GameMenu* page) {
 
 void buildStep2(Object* root, Page_GameMenu* page) {
     Object* step = stepArea(root, "Step2GO", page->Step2GO, page->Step2Trans);
-    buildHeroes(step, page);
-    buildSuperPowers(step, page);
-    buildCard(step, page);
+    Arrangement parts;
+    buildHeroes(step, page, parts);
+    buildSuperPowers(step, page, parts);
+    buildCard(step, page, parts);
+
+    Object* heroUpgrade = &page->openPageButton_Upgrade->object();
+    Object* powerUpgrade = &page->openPageButton_Upgrade2->object();
+    layOutByOrientation(step, [step, parts, heroUpgrade, powerUpgrade](bool landscape) {
+        const Vec2 middle{0.5f, 0.5f};
+        if (!landscape) {
+            for (const Arranged& a : parts) {
+                place(a.o, a.tall);
+            }
+            place(heroUpgrade, {middle, middle, UpgradeButtonSize, {-UpgradeButtonX, 0}});
+            place(powerUpgrade, {middle, middle, UpgradeButtonSize, {UpgradeButtonX, 0}});
+            return;
+        }
+        const engine::Rect r = engine::RectTransform::of(*step).rect();
+        const float pitch =
+            std::min((r.width - 2 * sideMargin()) / static_cast<float>(Columns), MostColumnPitch);
+        // The columns stand in the middle of the height they have.
+        const float top = -std::max(0.0f, (r.height - WideContentHeight) / 2);
+        const Vec2 atTop{0.5f, 1};
+        for (const Arranged& a : parts) {
+            const Vec2 size =
+                a.rowHeight > 0 ? Vec2{static_cast<float>(a.span) * pitch - ColumnGap, a.rowHeight}
+                                : a.tall.size;
+            const float x = static_cast<float>(a.column - 1) * pitch + a.wideAt.x;
+            place(a.o, {atTop, atTop, size, {x, top + a.wideAt.y}});
+        }
+        // Each under the column of what it upgrades.
+        place(heroUpgrade, {middle, middle, UpgradeButtonSize, {-pitch, 0}});
+        place(powerUpgrade, {middle, middle, UpgradeButtonSize, {0, 0}});
+    });
 }
 
 void buildBottomBar(Object* root, Page_GameMenu* page) {

@@ -1,8 +1,9 @@
 // The card-draw page on a night-blue backdrop: the title, the number of cards to open, the box
 // with the cards left on its badge and the shine behind it, the card that comes out of it, the
 // final row of all the drawn cards, the hint before the first tap and the button back to the
-// missions.
+// missions. In a wide window the texts stand in the left third, beside the box.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "resources/screens/CardParts.hpp"
+#include "resources/screens/GameMenuParts.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 
 namespace {
@@ -38,6 +40,11 @@ constexpr float SlotSpacing = 12;
 constexpr float HintY = 560;
 constexpr Vec2 CloseSize{360, 130};
 constexpr float CloseY = 260;
+// The box's column is as high as the box flying to its end and the card coming out of it; a wide
+// window shows the column as large as its height allows, up to a limit.
+constexpr float ColumnHeight = 2 * (Page_GetCard::BoxEndY + BoxSize / 2) + 40;
+constexpr float MostColumnScale = 1.25f;
+constexpr float WideTextsRight = 1.0f / 3;
 
 constexpr engine::Color Backdrop = theme::DarkBackground;
 constexpr engine::Color Gold = theme::MainColor3;
@@ -46,6 +53,31 @@ constexpr engine::Color CloseColour = theme::rgb(0, 121, 107);
 
 Object* centred(Object* parent, const std::string& name, Vec2 size, Vec2 position = {0, 0}) {
     return element(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
+}
+
+/// The texts' places: across the page when it is tall, over its left third when it is wide.
+struct TextPlaces {
+    Object* title;
+    Object* number;
+    Object* hint;
+};
+
+void placeTexts(const TextPlaces& texts, bool landscape) {
+    const float right = landscape ? WideTextsRight : 1;
+    const auto across = [right](Object* o, float y) {
+        const auto& rect = engine::RectTransform::of(*o);
+        game_menu_build::place(o, {{0, y}, {right, y}, rect.sizeDelta(), rect.anchoredPosition()});
+    };
+    across(texts.title, 1);
+    across(texts.number, 1);
+    across(texts.hint, 0);
+}
+
+/// The box's column over the whole page, in a wide window as large as the page's height allows.
+void scaleBoxColumn(Object* column, bool landscape) {
+    const float high = engine::RectTransform::of(*column).rect().height;
+    const float scale = landscape && high > 0 ? std::min(MostColumnScale, high / ColumnHeight) : 1;
+    column->setLocalScale({scale, scale, 1});
 }
 
 void buildHeader(Object* root, Page_GetCard* page) {
@@ -120,8 +152,9 @@ std::unique_ptr<Object> buildGetCard() {
     shape(stage, theme::Clear);
     page->NextCartdButton = stage->addComponent<engine::Button>();
     buildHeader(stage, page);
-    buildBox(stage, page);
-    buildCards(stage, page);
+    Object* column = fill(stage, "BoxColumn");
+    buildBox(column, page);
+    buildCards(column, page);
     Object* hint = element(stage, "StartHintGO", {0, 0}, {1, 0}, {-2 * sideMargin(), 100},
                            {0, downMargin() + HintY});
     label(hint, "點一下，打開卡片！", theme::FontHeading, theme::TextOnColor);
@@ -132,6 +165,12 @@ std::unique_ptr<Object> buildGetCard() {
                    {0, downMargin() + CloseY}, theme::FontHeading);
     page->closeButtons.emplace_back(close);
     page->closeButtonCG = group(&close->object(), 0);
+
+    const TextPlaces texts{stage->findChild("Title"), page->NumParent.get(), hint};
+    game_menu_build::layOutByOrientation(root.get(), [texts, column](bool landscape) {
+        placeTexts(texts, landscape);
+        scaleBoxColumn(column, landscape);
+    });
     return root;
 }
 

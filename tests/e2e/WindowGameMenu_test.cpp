@@ -1,8 +1,9 @@
 // The battle menu drawn in the real window under a virtual X display, kept as PNGs in the test
-// output folder: step 1 with the first island's levels and its boss, step 2 with the heroes, the
-// super powers and the card area (no card chosen, then the learner's one card), the card-choice
-// cover, the word-list cover with the battle's words, the notice about the number of heroes and the
-// bosses window. The learner has passed two courses and answered words.
+// output folder, in tall windows and a wide one: step 1 with the first island's levels and its
+// boss, step 2 with the heroes, the super powers and the card area (no card chosen, then the
+// learner's one card), the card-choice cover, the word-list cover with the battle's words, the
+// notice about the number of heroes and the bosses window. The learner has passed two courses and
+// answered words.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@ namespace {
 using namespace e2e_testing;
 
 constexpr long kDrawFrames = 20;
+constexpr int kGameWidth = 1080;
+constexpr int kGameHeight = 2340;
 // The cover's black fade and its own fade-in are over by then.
 constexpr double kCoverSeconds = 1.2;
 constexpr double kSmokeSeconds = 0.6;
@@ -31,7 +34,9 @@ protected:
 
 TEST_P(WindowGameMenu, DrawsBothStepsTheWordListTheHeroesNoticeAndTheBosses) {
     const WindowSize& window = GetParam();
-    LessonDriver learner(window.width, window.height);
+    // The game starts in its own tall shape; a wide window is the same one dragged wide.
+    const bool wide = window.height < window.width;
+    LessonDriver learner(wide ? kGameWidth : window.width, wide ? kGameHeight : window.height);
     shapeWindow(window.width, window.height);
     passTwoCourses(learner, true);
     learner.openHub();
@@ -74,9 +79,13 @@ TEST_P(WindowGameMenu, DrawsBothStepsTheWordListTheHeroesNoticeAndTheBosses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowGameMenu,
-                         ::testing::Values(WindowSize{424, 920, ""}, WindowSize{340, 970, "_tall"}),
+                         ::testing::Values(WindowSize{424, 920, ""}, WindowSize{340, 970, "_tall"},
+                                           WindowSize{1200, 600, "_wide"}),
                          [](const auto& info) {
-                             return std::string(info.param.suffix[0] == 0 ? "Default" : "Tall");
+                             const std::string suffix = info.param.suffix;
+                             return suffix.empty()      ? std::string("Default")
+                                    : suffix == "_tall" ? std::string("Tall")
+                                                        : std::string("Wide");
                          });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The card-draw page drawn in the real window under a virtual X display, kept as PNGs in the test
 // output folder: before the first tap, mid-way through the reveal with a card coming out of the
-// box, and the final row of all five drawn cards with the button back to the missions.
+// box, and the final row of all five drawn cards with the button back to the missions; in tall
+// windows and a wide one.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@ namespace {
 using namespace e2e_testing;
 
 constexpr long kDrawFrames = 20;
+constexpr int kGameWidth = 1080;
+constexpr int kGameHeight = 2340;
 // The round mask has opened on the page by then.
 constexpr double kPageSeconds = 2.5;
 // A card has grown half out of the box by then; the next tap counts after the bounce.
@@ -34,7 +37,9 @@ protected:
 
 TEST_P(WindowGetCard, DrawsTheBoxTheRevealAndTheFinalRow) {
     const WindowSize& window = GetParam();
-    LessonDriver learner(window.width, window.height);
+    // The game starts in its own tall shape; a wide window is the same one dragged wide.
+    const bool wide = window.height < window.width;
+    LessonDriver learner(wide ? kGameWidth : window.width, wide ? kGameHeight : window.height);
     shapeWindow(window.width, window.height);
     learner.openHub();
     ASSERT_FALSE(HasFatalFailure());
@@ -63,9 +68,13 @@ TEST_P(WindowGetCard, DrawsTheBoxTheRevealAndTheFinalRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowGetCard,
-                         ::testing::Values(WindowSize{424, 920, ""}, WindowSize{340, 970, "_tall"}),
+                         ::testing::Values(WindowSize{424, 920, ""}, WindowSize{340, 970, "_tall"},
+                                           WindowSize{1200, 600, "_wide"}),
                          [](const auto& info) {
-                             return std::string(info.param.suffix[0] == 0 ? "Default" : "Tall");
+                             const std::string suffix = info.param.suffix;
+                             return suffix.empty()      ? std::string("Default")
+                                    : suffix == "_tall" ? std::string("Tall")
+                                                        : std::string("Wide");
                          });
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The upgrade page drawn in the real window under a virtual X display, kept as PNGs in the test
 // output folder: opened on the super powers by the battle menu's second upgrade button, the menu's
 // second step it leads back to, the heroes and the tower from the first button, a row's
-// information, and a level bought with its shine sweeping the row.
+// information, and a level bought with its shine sweeping the row; in tall windows, a short one and
+// a wide one.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@ namespace {
 using namespace e2e_testing;
 
 constexpr long kDrawFrames = 20;
+constexpr int kGameWidth = 1080;
+constexpr int kGameHeight = 2340;
 // The black fade of a page change, and a tab's cover flash, are over by then.
 constexpr double kPageSeconds = 1.2;
 constexpr double kTabSeconds = 0.5;
@@ -37,7 +40,9 @@ protected:
 
 TEST_P(WindowUpgrade, DrawsEveryTabTheWayBackARowsInformationAndAPurchase) {
     const WindowSize& window = GetParam();
-    LessonDriver learner(window.width, window.height);
+    // The game starts in its own tall shape; a wide window is the same one dragged wide.
+    const bool wide = window.height < window.width;
+    LessonDriver learner(wide ? kGameWidth : window.width, wide ? kGameHeight : window.height);
     shapeWindow(window.width, window.height);
     passTwoCourses(learner, true);
     learner.openHub();
@@ -87,12 +92,14 @@ TEST_P(WindowUpgrade, DrawsEveryTabTheWayBackARowsInformationAndAPurchase) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowUpgrade,
                          ::testing::Values(WindowSize{424, 920, ""}, WindowSize{340, 970, "_tall"},
-                                           WindowSize{424, 700, "_short"}),
+                                           WindowSize{424, 700, "_short"},
+                                           WindowSize{1200, 600, "_wide"}),
                          [](const auto& info) {
                              const std::string suffix = info.param.suffix;
-                             return suffix.empty()      ? std::string("Default")
-                                    : suffix == "_tall" ? std::string("Tall")
-                                                        : std::string("Short");
+                             return suffix.empty()       ? std::string("Default")
+                                    : suffix == "_tall"  ? std::string("Tall")
+                                    : suffix == "_short" ? std::string("Short")
+                                                         : std::string("Wide");
                          });
 
 }  // namespace
