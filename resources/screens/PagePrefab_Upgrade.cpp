@@ -1,6 +1,7 @@
 // The upgrade page: the currency bar, the back button and title, a tab bar of heroes, the tower
 // and super powers, and on each tab one row per upgrade with its picture, name, level, effect and
-// buy control; the store's product records and the highest level of every upgrade.
+// buy control, in two columns in a wide window; the store's product records and the highest level
+// of every upgrade.
 
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Mask.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "resources/screens/GameMenuParts.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 #include "resources/screens/ScreenCatalog.hpp"
 #include "resources/screens/TabBarBuild.hpp"
@@ -32,6 +34,8 @@ constexpr float TabBarGap = 20;
 
 constexpr float RowHeight = 330;
 constexpr float RowSpacing = 24;
+// One row a line in a tall window, two side by side in a wide one.
+constexpr int RowsPerWideLine = 2;
 constexpr float IconSize = 160;
 constexpr float InfoButtonSize = 80;
 constexpr Vec2 BuySize{220, 100};
@@ -198,12 +202,30 @@ void buildLock(Object* row, Item_Upgrade* look, const RowSpec& spec) {
     look->LockGO = lock;
 }
 
-/// The row at index i of a list, from the list's top.
-Object* buildRow(Object* list, size_t i, const RowSpec& spec, Page_Upgrade* page, IAPItem*& itemOut,
+/// Puts the rows of a list perLine a line and makes the list as high as its lines.
+void placeRows(Object* list, const std::vector<Object*>& rows, int perLine) {
+    const float share = 1.0f / static_cast<float>(perLine);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto column = static_cast<float>(static_cast<int>(i) % perLine);
+        const auto line = static_cast<float>(static_cast<int>(i) / perLine);
+        // The gap between columns is split between the rows beside it.
+        const float gap = perLine > 1 ? RowSpacing : 0;
+        const float shift = column == 0 ? -gap / 4 : gap / 4;
+        game_menu_build::place(
+            rows[i], {{share * column, 1},
+                      {share * (column + 1), 1},
+                      {-gap / 2, RowHeight},
+                      {perLine > 1 ? shift : 0, -line * (RowHeight + RowSpacing) - RowHeight / 2}});
+    }
+    const auto lines = static_cast<float>((static_cast<int>(rows.size()) + perLine - 1) / perLine);
+    auto& rect = engine::RectTransform::of(*list);
+    rect.setSizeDelta({rect.sizeDelta().x, lines * (RowHeight + RowSpacing)});
+}
+
+/// A row of a list; the list places it.
+Object* buildRow(Object* list, const RowSpec& spec, Page_Upgrade* page, IAPItem*& itemOut,
                  Item_Upgrade*& lookOut) {
-    const float top = static_cast<float>(i) * (RowHeight + RowSpacing);
-    Object* row = element(list, std::string("Row_") + spec.key, {0, 1}, {1, 1}, {0, RowHeight},
-                          {0, -top - RowHeight / 2});
+    Object* row = element(list, std::string("Row_") + spec.key, {0, 1}, {1, 1}, {0, RowHeight});
     shape(row, theme::Surface, Shape::RoundedRectangle);
     row->addComponent<engine::RectMask>();  // keeps the shine inside the row
     auto* item = row->addComponent<IAPItem>();
@@ -267,24 +289,25 @@ Object* buildTabPage(Object* pages, const TabSpec& tab, Page_Upgrade* page) {
     view->addComponent<engine::RectMask>()->showMaskGraphic = false;
     auto* scroll = view->addComponent<engine::ScrollRect>();
     scroll->horizontal = false;
-    const float rows = static_cast<float>(tab.rows->size());
-    Object* content =
-        element(view, "Content", {0, 1}, {1, 1}, {0, rows * (RowHeight + RowSpacing)});
+    Object* content = element(view, "Content", {0, 1}, {1, 1});
     auto& contentRect = engine::RectTransform::of(*content);
     contentRect.setPivot({0.5f, 1});
     contentRect.setAnchoredPosition({0, 0});
     scroll->content = &contentRect;
-    for (size_t i = 0; i < tab.rows->size(); ++i) {
-        const RowSpec& spec = (*tab.rows)[i];
+    std::vector<Object*> rows;
+    for (const RowSpec& spec : *tab.rows) {
         IAPItem* item = nullptr;
         Item_Upgrade* look = nullptr;
-        buildRow(content, i, spec, page, item, look);
+        rows.push_back(buildRow(content, spec, page, item, look));
         if (tab.rows == &kHeroes) {
             page->Hero_Item_Upgrade.emplace_back(look);
         } else if (tab.rows == &kPowers) {
             page->Weapon_Item_Upgrade.emplace_back(look);
         }
     }
+    game_menu_build::layOutByOrientation(view, [content, rows](bool landscape) {
+        placeRows(content, rows, landscape ? RowsPerWideLine : 1);
+    });
     return view;
 }
 
