@@ -3,7 +3,8 @@
 // super-power strip, the unlock signs, the upgrade buttons and the card, the bottom bar with
 // the step, word-list and start buttons, and over them the white flash of a step change, the
 // word-list cover, the card-choice cover, the bosses window, the notice about the heroes, the pass
-// information and the black cover between the menu and its covers.
+// information and the black cover between the menu and its covers. In a wide window the levels
+// stand in two rows of five and step 2 in three columns side by side.
 
 #include <algorithm>
 #include <memory>
