@@ -142,6 +142,7 @@ InfoPage infoPage(const std::string& resource, const std::string& title) {
     Object* area =
         element(root, "Content", {0, 0}, {1, 1}, {-2 * (sideMargin() + PageInset), -top - bottom},
                 {0, (bottom - top) / 2});
+    keepReadingWidth(area, sideMargin() + PageInset);
     page.column = stackedColumn(area, true, PageSpacing);
     auto* pad = page.column->getComponent<engine::VerticalLayoutGroup>();
     pad->padding = {0, 0, 0, PageInset};

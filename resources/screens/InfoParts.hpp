@@ -25,8 +25,8 @@ inline constexpr engine::Vec2 ActionSize{560, 130};
 struct InfoPage {
     std::unique_ptr<engine::Object> root;
     engine::Button* back = nullptr;
-    /// The scrolling column under the tool bar; its children are laid out top to bottom at the
-    /// heights they ask for.
+    /// The scrolling column under the tool bar, centred at no more than the reading width; its
+    /// children are laid out top to bottom at the heights they ask for.
     engine::Object* column = nullptr;
 };
 InfoPage infoPage(const std::string& resource, const std::string& title);

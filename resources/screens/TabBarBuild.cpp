@@ -1,5 +1,7 @@
 #include "resources/screens/TabBarBuild.hpp"
 
+#include "engine/BoundCallback.hpp"
+#include "engine/Tweens.hpp"
 #include "engine/ui/Button.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 #include "screens/Button3Script.hpp"
@@ -10,6 +12,48 @@ namespace screen_build {
 namespace theme = screens::theme;
 using engine::Object;
 using Shape = engine::Image::Shape;
+
+namespace {
+
+/// Keeps the indicator under the open tab when the bar's width changes (a window dragged wide
+/// or back): the tab bar sizes and places it only when it is shown and when a tab is tapped,
+/// and the indicator keeps its distance from the bar's left end while the captions, each over
+/// its share of the bar, move with the width.
+class IndicatorUnderOpenTab : public engine::Component {
+public:
+    engine::Handle<SwitchController> tabs;
+
+    void opened(int tab) { open_ = tab; }
+
+    void refit() {
+        const size_t count = tabs ? tabs->buttons.size() : 0;
+        if (count == 0 || open_ < 0 || static_cast<size_t>(open_) >= count ||
+            !tabs->indicator_RectTrans || !tabs->theRect) {
+            return;
+        }
+        const auto& button = tabs->buttons[static_cast<size_t>(open_)];
+        if (!button) {
+            return;
+        }
+        const float width = (tabs->theRect->rect().width - SwitchController::IndicatorInset) /
+                            static_cast<float>(count);
+        tabs->indicator_RectTrans->setSize({width, SwitchController::IndicatorHeight});
+        Object& indicator = tabs->indicator_RectTrans->object();
+        engine::Tweens::kill(&indicator);
+        engine::Vec3 at = indicator.position();
+        at.x = button->object().position().x;
+        indicator.setPosition(at);
+    }
+
+protected:
+    // The bar opens on the tab asked for when it is created.
+    void awake() override { open_ = SwitchController::OpenPage; }
+
+private:
+    int open_ = 0;
+};
+
+}  // namespace
 
 TabBar tabBar(Object* root, float top, float height, engine::Color colour, float pagesTop,
               float pagesBottom) {
@@ -33,6 +77,11 @@ TabBar tabBar(Object* root, float top, float height, engine::Color colour, float
     parts.tabs->indicator_RectTrans = &engine::RectTransform::of(*indicator);
     parts.tabs->theColor = theme::Text;
     parts.tabs->originalColor = theme::TextOnColor;
+    auto* keeper = parts.bar->addComponent<IndicatorUnderOpenTab>();
+    keeper->tabs = parts.tabs;
+    engine::RectTransform::of(*parts.bar).addSizeChangedListener(engine::boundTo(keeper, [keeper] {
+        keeper->refit();
+    }));
     return parts;
 }
 
@@ -43,7 +92,10 @@ void addTab(const TabBar& bar, std::size_t index, std::size_t count, const std::
     Object* button = element(bar.bar, "Tab" + std::to_string(index), {from, 0}, {from + share, 1});
     shape(button, theme::Clear);  // takes the taps over the whole tab
     button->addComponent<Button3Script>()->scale = ButtonPress;
-    bar.tabs->buttons.emplace_back(button->addComponent<engine::Button>());
+    auto* tap = button->addComponent<engine::Button>();
+    bar.tabs->buttons.emplace_back(tap);
+    auto* keeper = bar.bar->getComponent<IndicatorUnderOpenTab>();
+    tap->onClick.add(keeper, [keeper, index] { keeper->opened(static_cast<int>(index)); });
     bar.tabs->buttonTexts.emplace_back(
         label(fill(button, "Caption"), caption, font, theme::TextOnColor));
     bar.tabs->ContentGOs.emplace_back(content);
