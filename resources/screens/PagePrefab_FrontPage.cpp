@@ -29,6 +29,10 @@ constexpr Vec2 LetteringSize{480, 160};
 constexpr float LetteringFont = 96;
 constexpr Vec2 TitleSize{900, 160};
 constexpr Vec2 SubtitleSize{900, 80};
+// The name stands this far above the tagline whatever the window's height: a wide window is
+// only half as tall, and a share of its height would bring the two together.
+constexpr float SubtitleY = 0.55f;
+constexpr float TitleAboveSubtitle = 170;
 constexpr Vec2 ButtonSize{560, 150};
 constexpr Vec2 VersionSize{600, 60};
 constexpr float VersionFromBottom = 80;
@@ -95,11 +99,11 @@ void register_PagePrefab_FrontPage() {
         auto* page = root->addComponent<Page_FrontPage>();
 
         // The page under the logo: name, tagline, start button and version.
-        engine::Object* title =
-            element(root.get(), "Title", {0.5f, 0.62f}, {0.5f, 0.62f}, TitleSize);
+        engine::Object* title = element(root.get(), "Title", {0.5f, SubtitleY}, {0.5f, SubtitleY},
+                                        TitleSize, {0, TitleAboveSubtitle});
         label(title, "Quillmere", theme::FontTitle * 1.5f, theme::MainColor1);
         engine::Object* subtitle =
-            element(root.get(), "Subtitle", {0.5f, 0.55f}, {0.5f, 0.55f}, SubtitleSize);
+            element(root.get(), "Subtitle", {0.5f, SubtitleY}, {0.5f, SubtitleY}, SubtitleSize);
         label(subtitle, "背單字，闖關卡，一起冒險吧！", theme::FontBody, theme::TextSecondary);
 
         engine::Object* start =
