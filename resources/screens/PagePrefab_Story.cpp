@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BoundCallback.hpp"
 #include "engine/ResourceCatalog.hpp"
 #include "engine/ui/Button.hpp"
 #include "resources/screens/ScreenBuild.hpp"
@@ -13,6 +14,7 @@
 #include "rewards/Page_Story.hpp"
 #include "rewards/StoryBoard.hpp"
 #include "rewards/Talk_Script.hpp"
+#include "screens/Format_Layout.hpp"
 
 namespace {
 
@@ -37,6 +39,35 @@ constexpr engine::Color NextColour = theme::rgb(0, 121, 107);
 constexpr engine::Color SkipColour = theme::rgb(84, 98, 106);
 constexpr engine::Color DialogueBack = theme::rgb(225, 233, 236);
 
+/// In a wide window the picture story takes these twelfths at the left, the dialogue the rest at
+/// the right, both under the tool bar: stacked, the window's half height leaves neither room.
+constexpr float StoryTwelfths = 7;
+
+/// Where an element stands: its anchors, then the offsets of its lower-left and upper-right
+/// corners from them.
+struct Place {
+    Vec2 min, max, lowerLeft, upperRight;
+};
+
+/// Stands o at its tall place or its wide one by the window's shape, and again whenever its
+/// parent's size changes (the window turned).
+void placeByShape(Object* o, const Place& tall, const Place& wide) {
+    const auto place = engine::boundTo(o, [o, tall, wide] {
+        const Place& p = format_layout::isLandscape() ? wide : tall;
+        auto& rect = engine::RectTransform::of(*o);
+        rect.setAnchors(p.min, p.max);
+        rect.setOffsetMin(p.lowerLeft);
+        rect.setOffsetMax(p.upperRight);
+    });
+    place();
+    engine::RectTransform::of(*o->parent()).addSizeChangedListener(place);
+}
+
+/// The top of the room under the tool bar, from the top of the page.
+float underToolBar() {
+    return topMargin() + ToolBarHeight + theme::Padding;
+}
+
 struct Board {
     const char* picture;
     const char* line;
@@ -51,7 +82,13 @@ const std::vector<std::vector<Board>> kPages = {
 };
 
 void buildStory(Object* root, StoryBoard* story) {
-    Object* area = element(root, "StoryBoard", {0, 0.4f}, {1, 0.9f}, {-2 * theme::Padding, 0});
+    Object* area = element(root, "StoryBoard", {0, 0.4f}, {1, 0.9f});
+    constexpr float split = StoryTwelfths / 12;
+    placeByShape(area, {{0, 0.4f}, {1, 0.9f}, {theme::Padding, 0}, {-theme::Padding, 0}},
+                 {{0, 0},
+                  {split, 1},
+                  {sideMargin() + theme::Padding, downMargin() + theme::Padding},
+                  {-theme::Padding / 2, -underToolBar()}});
     int p = 0;
     for (const auto& boards : kPages) {
         Object* page = fill(area, "Page" + std::to_string(p++));
@@ -139,9 +176,15 @@ std::unique_ptr<Object> buildStoryPage() {
 
     Object* storyObject = fill(root.get(), "Story");
     buildStory(storyObject, storyObject->addComponent<StoryBoard>());
-    Object* dialogue = element(root.get(), "Talk", {0, 0}, {1, 0.38f},
-                               {-2 * theme::Padding, -theme::Padding - downMargin()},
-                               {0, (theme::Padding + downMargin()) / 2});
+    Object* dialogue = element(root.get(), "Talk", {0, 0}, {1, 0.38f});
+    constexpr float split = StoryTwelfths / 12;
+    placeByShape(
+        dialogue,
+        {{0, 0}, {1, 0.38f}, {theme::Padding, theme::Padding + downMargin()}, {-theme::Padding, 0}},
+        {{split, 0},
+         {1, 1},
+         {theme::Padding / 2, downMargin() + theme::Padding},
+         {-sideMargin() - theme::Padding, -underToolBar()}});
     buildDialogue(dialogue->addComponent<Talk_Script>());
     return root;
 }
