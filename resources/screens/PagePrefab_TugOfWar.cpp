@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/BoundCallback.hpp"
 #include "engine/ResourceCatalog.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
@@ -15,6 +16,7 @@
 #include "resources/screens/ScreenBuild.hpp"
 #include "resources/screens/ScreenCatalog.hpp"
 #include "rewards/Page_TugOfWar.hpp"
+#include "screens/Format_Layout.hpp"
 #include "screens/UIController.hpp"
 
 namespace {
@@ -53,6 +55,48 @@ constexpr engine::Color SkipColour = theme::rgb(191, 54, 12);
 constexpr engine::Color StartColour = theme::rgb(0, 121, 107);
 constexpr engine::Color LeaveColour = theme::rgb(84, 98, 106);
 constexpr engine::Color CoverColour = theme::rgb(244, 247, 246, 0.0f);
+
+/// Where an element stands: its anchors, then the offsets of its lower-left and upper-right
+/// corners from them.
+struct Place {
+    Vec2 min, max, lowerLeft = {0, 0}, upperRight = {0, 0};
+};
+
+/// Stands o at its tall place or its wide one by the window's shape, and again whenever its
+/// parent's size changes (the window turned).
+void placeByShape(Object* o, const Place& tall, const Place& wide) {
+    const auto place = engine::boundTo(o, [o, tall, wide] {
+        const Place& p = format_layout::isLandscape() ? wide : tall;
+        auto& rect = engine::RectTransform::of(*o);
+        rect.setAnchors(p.min, p.max);
+        rect.setOffsetMin(p.lowerLeft);
+        rect.setOffsetMax(p.upperRight);
+    });
+    place();
+    engine::RectTransform::of(*o->parent()).addSizeChangedListener(place);
+}
+
+/// A place of that size centred on an anchor.
+Place around(Vec2 anchor, Vec2 size) {
+    return {anchor, anchor, {-size.x / 2, -size.y / 2}, {size.x / 2, size.y / 2}};
+}
+
+/// A place stretched across [left, right] of the width, of that height centred at y.
+Place across(float left, float right, float y, float height, float inset) {
+    return {{left, y}, {right, y}, {inset, -height / 2}, {-inset, height / 2}};
+}
+
+// In a wide window the scene takes the left half under the tool bar, and the clue, the slots,
+// the letters and the skip button stand in the right half at these shares of the height:
+// stacked, the window's half height would run the scene into the tool bar.
+constexpr float PlayLeft = 0.5f;
+// About the height a tall window gives the scene, so that the teams stand on the grass.
+constexpr float WideSceneHeight = 760;
+constexpr float PlayMiddle = 0.75f;
+constexpr float WideQuestionY = 0.72f;
+constexpr float WideCharsY = 0.6f;
+constexpr Vec2 WideLetters{0.22f, 0.52f};
+constexpr float WideSkipY = 0.1f;
 
 const std::vector<std::pair<std::string, std::string>> kWords = {
     {"蘋果", "apple"},   {"貓", "cat"},         {"學校", "school"},  {"朋友", "friend"},
@@ -128,6 +172,12 @@ void buildRope(Object* scene, Page_TugOfWar* page) {
 
 void buildScene(Object* root, Page_TugOfWar* page) {
     Object* scene = element(root, "Scene", {0, 0.57f}, {1, 0.88f});
+    const float underBar = topMargin() + ToolBarHeight + theme::Padding;
+    placeByShape(scene, {{0, 0.57f}, {1, 0.88f}},
+                 {{0, 1},
+                  {PlayLeft, 1},
+                  {sideMargin() + theme::Padding, -underBar - WideSceneHeight},
+                  {-theme::Padding / 2, -underBar}});
     shape(scene, Sky);
     scene->addComponent<engine::RectMask>();
     buildLayers(scene, page);
@@ -144,11 +194,16 @@ void buildScene(Object* root, Page_TugOfWar* page) {
 }
 
 void buildLetters(Object* root, Page_TugOfWar* page) {
-    page->QuestionText = label(
-        element(root, "QuestionText", {0, 0.5f}, {1, 0.5f}, {-2 * theme::Padding, 110}, {0, 20}),
-        "", theme::FontHeading, theme::Text);
+    Object* question = element(root, "QuestionText", {0, 0.5f}, {1, 0.5f});
+    Place tallQuestion = across(0, 1, 0.5f, 110, theme::Padding);
+    tallQuestion.lowerLeft.y += 20;
+    tallQuestion.upperRight.y += 20;
+    placeByShape(question, tallQuestion, across(PlayLeft, 1, WideQuestionY, 110, theme::Padding));
+    page->QuestionText = label(question, "", theme::FontHeading, theme::Text);
 
-    Object* slots = element(root, "Chars", {0, 0.45f}, {1, 0.45f}, {-2 * theme::Padding, 110});
+    Object* slots = element(root, "Chars", {0, 0.45f}, {1, 0.45f});
+    placeByShape(slots, across(0, 1, 0.45f, 110, theme::Padding),
+                 across(PlayLeft, 1, WideCharsY, 110, theme::Padding));
     auto* slotGrid = slots->addComponent<engine::GridLayoutGroup>();
     slotGrid->cellSize = SlotCell;
     slotGrid->spacing = {SlotSpacing, 0};
@@ -160,7 +215,12 @@ void buildLetters(Object* root, Page_TugOfWar* page) {
         page->CharsText.emplace_back(label(fill(slot, "Text"), "", SlotFont, theme::Text));
     }
 
-    Object* area = element(root, "Letters", {0, 0.2f}, {1, 0.42f}, {-2 * theme::Padding, 0});
+    Object* area = element(root, "Letters", {0, 0.2f}, {1, 0.42f});
+    placeByShape(area, {{0, 0.2f}, {1, 0.42f}, {theme::Padding, 0}, {-theme::Padding, 0}},
+                 {{PlayLeft, WideLetters.x},
+                  {1, WideLetters.y},
+                  {theme::Padding, 0},
+                  {-sideMargin() - theme::Padding, 0}});
     Object* parent = fill(area, "CharParent");
     auto* grid = parent->addComponent<engine::GridLayoutGroup>();
     grid->cellSize = ButtonCell;
@@ -185,10 +245,14 @@ void buildLetters(Object* root, Page_TugOfWar* page) {
     page->ButtonCoverGO = cover;
     page->ButtonCoverImage = sign;
 
+    const Place tallSkip = around({0.5f, 0.12f}, SkipSize);
+    const Place wideSkip = around({PlayMiddle, WideSkipY}, SkipSize);
     Object* skip = element(root, "SkipButton", {0.5f, 0.12f}, {0.5f, 0.12f}, SkipSize);
+    placeByShape(skip, tallSkip, wideSkip);
     page->SkipButton = makeFlatButton(skip, SkipColour, "略過這題", BodyFont);
     // Over the skip button, not in it, so that it takes the taps itself.
     Object* skipCover = element(root, "SkipButtonCoverGO", {0.5f, 0.12f}, {0.5f, 0.12f}, SkipSize);
+    placeByShape(skipCover, tallSkip, wideSkip);
     shape(skipCover, theme::rgb(255, 255, 255, 0.6f), Shape::RoundedRectangle);
     skipCover->setActive(false);
     page->SkipButtonCoverGO = skipCover;

@@ -23,6 +23,12 @@ using namespace e2e_testing;
 constexpr long kDrawFrames = 3;
 constexpr double kSettle = 1.5;
 
+/// A wide window is the game started in its tall shape and dragged wide, as on a desktop.
+LessonDriver startIn(const WindowSize& window) {
+    return window.width > window.height ? LessonDriver()
+                                        : LessonDriver(window.width, window.height);
+}
+
 class WindowEffects : public OnVirtualDisplay<::testing::TestWithParam<WindowSize>> {
 protected:
     void shoot(const std::string& name) { keepShot("effects_" + name, GetParam(), kDrawFrames); }
@@ -30,7 +36,7 @@ protected:
 
 TEST_P(WindowEffects, DrawsThePassPageEffectsAndTheEnergyIllustrations) {
     const WindowSize& window = GetParam();
-    LessonDriver learner(window.width, window.height);
+    LessonDriver learner = startIn(window);
     shapeWindow(window.width, window.height);
     learner.openHub();
     ASSERT_FALSE(HasFatalFailure());
@@ -59,10 +65,13 @@ TEST_P(WindowEffects, DrawsThePassPageEffectsAndTheEnergyIllustrations) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowEffects,
-                         ::testing::Values(WindowSize{424, 920, ""}, WindowSize{340, 970, "_tall"}),
+                         ::testing::Values(WindowSize{424, 920, ""}, WindowSize{340, 970, "_tall"},
+                                           WindowSize{1200, 600, "_wide"}),
                          [](const auto& info) {
-                             return std::string(info.param.suffix).empty() ? std::string("Default")
-                                                                           : std::string("Tall");
+                             const std::string suffix = info.param.suffix;
+                             return suffix.empty()      ? std::string("Default")
+                                    : suffix == "_tall" ? std::string("Tall")
+                                                        : std::string("Wide");
                          });
 
 }  // namespace

@@ -27,6 +27,12 @@ constexpr double kWindowSeconds = 0.8;
 constexpr double kPageSeconds = 1.2;
 constexpr double kCountDownSeconds = 4.8;
 
+/// A wide window is the game started in its tall shape and dragged wide, as on a desktop.
+LessonDriver startIn(const WindowSize& window) {
+    return window.width > window.height ? LessonDriver()
+                                        : LessonDriver(window.width, window.height);
+}
+
 class WindowGames : public OnVirtualDisplay<::testing::TestWithParam<WindowSize>> {
 protected:
     void shoot(const std::string& name) { keepShot("games_" + name, GetParam(), kDrawFrames); }
@@ -34,7 +40,7 @@ protected:
 
 TEST_P(WindowGames, DrawsTheGamesWindowAndATugOfWarInPlay) {
     const WindowSize& window = GetParam();
-    LessonDriver learner(window.width, window.height);
+    LessonDriver learner = startIn(window);
     shapeWindow(window.width, window.height);
     learner.openHub();
     ASSERT_FALSE(HasFatalFailure());
@@ -64,7 +70,7 @@ TEST_P(WindowGames, DrawsTheGamesWindowAndATugOfWarInPlay) {
 
 TEST_P(WindowGames, DrawsTheStoryMidLine) {
     const WindowSize& window = GetParam();
-    LessonDriver learner(window.width, window.height);
+    LessonDriver learner = startIn(window);
     shapeWindow(window.width, window.height);
     learner.openHub();
     ASSERT_FALSE(HasFatalFailure());
@@ -84,11 +90,13 @@ TEST_P(WindowGames, DrawsTheStoryMidLine) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowGames,
                          ::testing::Values(WindowSize{424, 920, ""}, WindowSize{340, 970, "_tall"},
-                                           WindowSize{424, 700, "_short"}),
+                                           WindowSize{424, 700, "_short"},
+                                           WindowSize{1200, 600, "_wide"}),
                          [](const auto& info) {
                              const std::string suffix = info.param.suffix;
                              return suffix.empty()      ? std::string("Default")
                                     : suffix == "_tall" ? std::string("Tall")
+                                    : suffix == "_wide" ? std::string("Wide")
                                                         : std::string("Short");
                          });
 

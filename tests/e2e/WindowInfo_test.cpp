@@ -31,6 +31,12 @@ constexpr long kDrawFrames = 20;
 // Longer than a window's entrance and a page's fade through black.
 constexpr double kSettle = 1.5;
 
+/// A wide window is the game started in its tall shape and dragged wide, as on a desktop.
+LessonDriver startIn(const WindowSize& window) {
+    return window.width > window.height ? LessonDriver()
+                                        : LessonDriver(window.width, window.height);
+}
+
 class WindowInfo : public OnVirtualDisplay<::testing::TestWithParam<WindowSize>> {
 protected:
     void shoot(const std::string& name) { keepShot("info_" + name, GetParam(), kDrawFrames); }
@@ -56,7 +62,7 @@ TEST_P(WindowInfo, DrawsThePagesAndWindowsOfTheOthersWindow) {
                    {"暑假活動", "<u>七月</u>每天上完一課，就能多抽一次獎。"},
                    {"小提醒", "記得打開每日提醒，每天進步一點點。"}});
     ServerSettings::SetCommandLine("", sheet.url());
-    LessonDriver learner(window.width, window.height);
+    LessonDriver learner = startIn(window);
     shapeWindow(window.width, window.height);
     learner.openHub();
     ASSERT_FALSE(HasFatalFailure());
@@ -92,11 +98,13 @@ TEST_P(WindowInfo, DrawsThePagesAndWindowsOfTheOthersWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowInfo,
                          ::testing::Values(WindowSize{424, 920, ""}, WindowSize{340, 970, "_tall"},
-                                           WindowSize{424, 700, "_short"}),
+                                           WindowSize{424, 700, "_short"},
+                                           WindowSize{1200, 600, "_wide"}),
                          [](const auto& info) {
                              const std::string suffix = info.param.suffix;
                              return suffix.empty()      ? std::string("Default")
                                     : suffix == "_tall" ? std::string("Tall")
+                                    : suffix == "_wide" ? std::string("Wide")
                                                         : std::string("Short");
                          });
 
