@@ -15,6 +15,9 @@
 #include "resources/screens/ScreenBuild.hpp"
 #include "resources/screens/ScreenCatalog.hpp"
 #include "screens/Button1Script.hpp"
+#include "screens/Format_Item.hpp"
+#include "screens/Format_Parent.hpp"
+#include "screens/Format_Window.hpp"
 #include "screens/MoneyScript.hpp"
 #include "screens/effect_firework_script.hpp"
 #include "screens/lesson_over_Avatar_animation.hpp"
@@ -53,6 +56,21 @@ constexpr engine::Color RewardText = theme::rgb(191, 54, 12);
 constexpr engine::Color LotteryColour = theme::rgb(191, 54, 12);
 constexpr engine::Color SkipColour = theme::rgb(0, 121, 107);
 
+// In a tall window the page is one column: each piece's height from the middle is its share of
+// the page's (always the reference's 2436) less a half. A wide window is only half as tall: the
+// title, stars and gold stand in the left half and the box and buttons in the right, each at the
+// height after its tall one.
+constexpr float TallHeight = 2436;
+constexpr float tallY(float share) {
+    return (share - 0.5f) * TallHeight;
+}
+constexpr Vec2 TitleY{tallY(0.82f), 270};
+constexpr Vec2 StarsY{tallY(0.7f), 0};
+constexpr Vec2 GoldY{tallY(0.56f), -290};
+constexpr Vec2 BoxY{tallY(0.37f), 150};
+constexpr Vec2 LotteryY{tallY(0.2f), -250};
+constexpr Vec2 SkipY{tallY(0.08f), -470};
+
 constexpr float AvatarSize = 150;
 /// Over the gift's lid, its lower part behind it; and how far down behind the gift it waits.
 constexpr float AvatarRestY = 175;
@@ -74,6 +92,28 @@ constexpr Vec2 StreakSize{70, 6};
 constexpr float StreakDistance = 45;
 constexpr engine::Color FireworkColours[] = {theme::rgb(255, 160, 0), theme::rgb(244, 81, 30),
                                              theme::rgb(126, 87, 194)};
+
+/// A half of the page: the whole page in a tall window, the left (first) or right (second) half
+/// in a wide one.
+Object* half(Object* root, const std::string& name, int side) {
+    Object* o = fill(root, name);
+    auto* split = o->addComponent<Format_Parent>();
+    split->Type = side;
+    split->RTrans = &engine::RectTransform::of(*o);
+    split->Ratio = split->Ratio_iPhoneX = split->Ratio_iPhoneTall = split->Ratio_iPad = {12, 6};
+    return o;
+}
+
+/// A piece of that size centred in its half at the height y gives (tall, wide) from the middle.
+Object* piece(Object* half, const std::string& name, Vec2 y, Vec2 size = {0, 0}) {
+    Object* o = element(half, name, {0.5f, 0.5f}, {0.5f, 0.5f}, size, {0, y.x});
+    auto* item = o->addComponent<Format_Item>();
+    item->RTrans = &engine::RectTransform::of(*o);
+    item->isChangeLocationY = true;
+    item->LocationY = item->LocationY_iPhoneX = item->LocationY_iPhoneTall = item->LocationY_iPad =
+        y;
+    return o;
+}
 
 /// Small glows in a ring around a centre, standing in for a particle effect.
 Object* sparkles(Object* parent, const std::string& name, int count, float distance,
@@ -158,8 +198,8 @@ void firework(Object* sky, const Launch& launch, engine::Color colour) {
 
 /// Fireworks at both sides of the title and above it, clear of its text and of the currency
 /// bar; they first go off once the stars are out.
-void buildFireworks(Object* root) {
-    Object* sky = element(root, "Fireworks", {0.5f, 0.7f}, {0.5f, 0.7f});
+void buildFireworks(Object* half) {
+    Object* sky = piece(half, "Fireworks", StarsY);
     const Launch launches[] = {
         {"FireworkLeft", {-420, -340}, {150, 240}, {1.3f, 1.7f}, 1.6f, true},
         {"FireworkRight", {340, 420}, {150, 240}, {1.3f, 1.7f}, 2.4f, true},
@@ -171,8 +211,8 @@ void buildFireworks(Object* root) {
     }
 }
 
-void buildStars(Object* root, Page_PassCourse* page) {
-    Object* row = element(root, "Stars", {0.5f, 0.7f}, {0.5f, 0.7f}, {3 * StarSpacing, StarSize});
+void buildStars(Object* half, Page_PassCourse* page) {
+    Object* row = piece(half, "Stars", StarsY, {3 * StarSpacing, StarSize});
     for (int i = 0; i < 3; ++i) {
         const float x = StarSpacing * static_cast<float>(i - 1);
         const float y = i == 1 ? MiddleStarRaise : 0;
@@ -189,8 +229,8 @@ void buildStars(Object* root, Page_PassCourse* page) {
     }
 }
 
-void buildGold(Object* root, Page_PassCourse* page) {
-    Object* rowObject = element(root, "Gold", {0.5f, 0.56f}, {0.5f, 0.56f}, GoldRowSize);
+void buildGold(Object* half, Page_PassCourse* page) {
+    Object* rowObject = piece(half, "Gold", GoldY, GoldRowSize);
     shape(rowObject, theme::Surface, Shape::RoundedRectangle, GoldRowSize.y / 2);
     picture(element(rowObject, "Coin", {0, 0.5f}, {0, 0.5f}, {CoinSize, CoinSize},
                     {theme::Padding + CoinSize / 2, 0}),
@@ -203,8 +243,8 @@ void buildGold(Object* root, Page_PassCourse* page) {
                            "0", theme::FontHeading, RewardText);
 }
 
-void buildTreasureBox(Object* root, Page_PassCourse* page) {
-    Object* slot = element(root, "TreasureBox", {0.5f, 0.37f}, {0.5f, 0.37f}, BoxSize);
+void buildTreasureBox(Object* half, Page_PassCourse* page) {
+    Object* slot = piece(half, "TreasureBox", BoxY, BoxSize);
     picture(element(slot, "Glow", {0.5f, 0.5f}, {0.5f, 0.5f}, {BoxSize.x * 1.3f, BoxSize.x * 1.3f}),
             "glow", Glow);
     Object* box =
@@ -221,8 +261,8 @@ void buildTreasureBox(Object* root, Page_PassCourse* page) {
 }
 
 /// The three-layer button (shadow, base, face) with its press feedback and a label on the face.
-void buildLotteryButton(Object* root, Page_PassCourse* page) {
-    Object* o = element(root, "lotteryButton", {0.5f, 0.2f}, {0.5f, 0.2f}, LotteryButtonSize);
+void buildLotteryButton(Object* half, Page_PassCourse* page) {
+    Object* o = piece(half, "lotteryButton", LotteryY, LotteryButtonSize);
     shape(o, theme::Clear);  // takes the taps over the whole button
     auto* button = o->addComponent<engine::Button>();
     auto* feedback = o->addComponent<Button1Script>();
@@ -253,36 +293,17 @@ void buildLotteryButton(Object* root, Page_PassCourse* page) {
     page->lotteryButtonScript = feedback;
 }
 
-void buildSkipButton(Object* root, Page_PassCourse* page) {
-    Object* o = element(root, "skipButtonGO", {0.5f, 0.08f}, {0.5f, 0.08f}, SkipButtonSize);
+void buildSkipButton(Object* half, Page_PassCourse* page) {
+    Object* o = piece(half, "skipButtonGO", SkipY, SkipButtonSize);
     page->skipButton = makeFlatButton(o, SkipColour, "略過", BodyFont);
     page->skipButtonCG = group(o, 0);
     page->skipButtonGO = o;
 }
 
-/// Coins around the box, a spread of sparks behind the stars and confetti along the top.
-void buildDecorations(Object* root, Page_PassCourse* page) {
-    constexpr Vec2 CoinsLeft[] = {{-300, 40}, {-250, -80}, {-340, -150}};
-    constexpr Vec2 CoinsRight[] = {{300, 60}, {260, -60}, {350, -140}};
+/// Confetti along the top of the page.
+void buildConfetti(Object* root, Page_PassCourse* page) {
     constexpr Vec2 Confetti[] = {{0.08f, 0.9f},  {0.18f, 0.84f}, {0.3f, 0.92f}, {0.42f, 0.86f},
                                  {0.58f, 0.91f}, {0.7f, 0.85f},  {0.82f, 0.9f}, {0.92f, 0.83f}};
-    const auto coins = [root](const std::string& name, const auto& spots) {
-        Object* holder = element(root, name, {0.5f, 0.37f}, {0.5f, 0.37f});
-        for (const Vec2 at : spots) {
-            picture(
-                element(holder, "Coin", {0.5f, 0.5f}, {0.5f, 0.5f}, {CoinDotSize, CoinDotSize}, at),
-                "coin");
-        }
-        return holder;
-    };
-    page->particle_money1 = coins("particle_money1", CoinsLeft);
-    page->particle_money2 = coins("particle_money2", CoinsRight);
-
-    Object* spread = element(root, "particle_spread", {0.5f, 0.7f}, {0.5f, 0.7f});
-    sparkles(spread, "Sparks", 16, 1.6f * StarSpacing, theme::rgb(255, 255, 255, 0.8f),
-             SparkleSize / 2);
-    page->particle_spread = spread;
-
     Object* confetti = fill(root, "particle_Confetti");
     int n = 0;
     for (const Vec2 at : Confetti) {
@@ -293,27 +314,57 @@ void buildDecorations(Object* root, Page_PassCourse* page) {
     page->particle_Confetti = confetti;
 }
 
+/// A spread of sparks behind the stars.
+void buildSpread(Object* half, Page_PassCourse* page) {
+    Object* spread = piece(half, "particle_spread", StarsY);
+    sparkles(spread, "Sparks", 16, 1.6f * StarSpacing, theme::rgb(255, 255, 255, 0.8f),
+             SparkleSize / 2);
+    page->particle_spread = spread;
+}
+
+/// Coins around the box.
+void buildCoins(Object* half, Page_PassCourse* page) {
+    constexpr Vec2 CoinsLeft[] = {{-300, 40}, {-250, -80}, {-340, -150}};
+    constexpr Vec2 CoinsRight[] = {{300, 60}, {260, -60}, {350, -140}};
+    const auto coins = [half](const std::string& name, const auto& spots) {
+        Object* holder = piece(half, name, BoxY);
+        for (const Vec2 at : spots) {
+            picture(
+                element(holder, "Coin", {0.5f, 0.5f}, {0.5f, 0.5f}, {CoinDotSize, CoinDotSize}, at),
+                "coin");
+        }
+        return holder;
+    };
+    page->particle_money1 = coins("particle_money1", CoinsLeft);
+    page->particle_money2 = coins("particle_money2", CoinsRight);
+}
+
 std::unique_ptr<Object> buildPassCourse() {
     auto root = Object::createDetached("PagePrefab_PassCourse");
     engine::RectTransform::of(*root).stretchToParent();
     shape(root.get(), theme::Background);
     auto* page = root->addComponent<Page_PassCourse>();
 
-    buildDecorations(root.get(), page);
-    buildFireworks(root.get());
+    // Lays the pieces out again when the window turns.
+    root->addComponent<Format_Window>();
+    buildConfetti(root.get(), page);
     page->moneyScript = currencyBar(root.get());
     // The shared bar's numbers are set a little small for the default window.
     page->moneyScript->Text_Gold->setFontSize(BodyFont);
     for (auto& diamond : page->moneyScript->Text_Diamond) {
         diamond->setFontSize(BodyFont);
     }
-    label(element(root.get(), "Title", {0.5f, 0.82f}, {0.5f, 0.82f}, {900, 120}), "恭喜過關！",
-          theme::FontTitle, theme::Text);
-    buildStars(root.get(), page);
-    buildGold(root.get(), page);
-    buildTreasureBox(root.get(), page);
-    buildLotteryButton(root.get(), page);
-    buildSkipButton(root.get(), page);
+    Object* left = half(root.get(), "Celebration", Format_Parent::FirstPanel);
+    buildSpread(left, page);
+    buildFireworks(left);
+    label(piece(left, "Title", TitleY, {900, 120}), "恭喜過關！", theme::FontTitle, theme::Text);
+    buildStars(left, page);
+    buildGold(left, page);
+    Object* right = half(root.get(), "Reward", Format_Parent::SecondPanel);
+    buildCoins(right, page);
+    buildTreasureBox(right, page);
+    buildLotteryButton(right, page);
+    buildSkipButton(right, page);
     return root;
 }
 
