@@ -15,6 +15,7 @@
 #include "resources/screens/UserNameWindowBuild.hpp"
 #include "screens/ButtonScript_Island.hpp"
 #include "screens/Format_Child.hpp"
+#include "screens/Format_Layout.hpp"
 #include "screens/IndexBubble_Script.hpp"
 #include "screens/Page_Index.hpp"
 #include "screens/SnapScrollScript.hpp"
@@ -46,6 +47,10 @@ constexpr Vec2 BackButtonSize{200, 100};
 constexpr float CardTextSize = 54;
 constexpr float CardTextMinimum = 51;
 constexpr Vec2 ActionButtonSize{520, 140};
+// The speech bubble over the two big buttons. A wide window is too short for it there: it stands
+// in the middle of the main tool bar's row instead, whose only button is at the right end.
+constexpr Vec2 BubbleAnchor{0.5f, 0.86f};
+constexpr Vec2 BubbleSize{700, 120};
 // The ground's top, as a share of the views' height: the tiles and the action buttons stand on
 // it, leaving the same gap above it as the tiles leave between them.
 constexpr float GroundTop = 0.08f;
@@ -225,8 +230,8 @@ void buildMainView(Object* view, Page_Index* page) {
         flatButton(view, "openSelectionButton_Play_Lock", "冒險對戰（未解鎖）", Grey,
                    {0.52f, 0.66f}, {0.92f, 0.8f}, {0, 0}, {0, 0}, theme::FontBody);
 
-    // The speech bubble above the two big buttons.
-    Object* bubbleRoot = element(view, "IndexBubble", {0.5f, 0.86f}, {0.5f, 0.86f}, {700, 120});
+    // The speech bubble above the two big buttons (in a wide window, in the tool bar's row).
+    Object* bubbleRoot = element(view, "IndexBubble", BubbleAnchor, BubbleAnchor, BubbleSize);
     auto* bubble = bubbleRoot->addComponent<IndexBubble_Script>();
     Object* bubbleTrans = element(bubbleRoot, "bubbleTrans", {0, 0}, {1, 1});
     shape(bubbleTrans, theme::Surface, Shape::RoundedRectangle, 60);
@@ -366,6 +371,27 @@ Object* buildToolBar(Object* root, const std::string& name, const std::string& t
     return bar;
 }
 
+/// Keeps the main view's bubble clear of the big buttons: where it stands in a tall window, and in
+/// the middle of the tool bar's row in a wide one, again whenever the window turns (the views'
+/// frame then takes its margins anew, and the page its size).
+void keepBubbleClear(Object* root, Object* view, Object* bubble, Object* bar) {
+    const auto place = engine::boundTo(bubble, [view, bubble, bar] {
+        auto& rect = engine::RectTransform::of(*bubble);
+        rect.setAnchors(BubbleAnchor, BubbleAnchor);
+        rect.setAnchoredPosition({0, 0});
+        if (!format_layout::isLandscape()) {
+            return;
+        }
+        const engine::Vec3 row = view->inverseTransformPoint(
+            {0, engine::RectTransform::of(*bar).worldRect().center().y, 0});
+        const engine::Vec3 at = bubble->localPosition();
+        bubble->setLocalPosition({at.x, row.y, at.z});
+    });
+    place();
+    engine::RectTransform::of(*view).addSizeChangedListener(place);
+    engine::RectTransform::of(*root).addSizeChangedListener(place);
+}
+
 enum class WindowKind { Message, Article };
 
 /// A centred window panel with a title, a body label and a close button that hides it: a
@@ -453,6 +479,7 @@ std::unique_ptr<Object> buildIndex() {
     auto& settingsText = engine::RectTransform::of(*settings->findChild("Text"));
     settingsText.setSizeDelta({-SettingsTextLeft, 0});
     settingsText.setAnchoredPosition({SettingsTextLeft / 2, 0});
+    keepBubbleClear(root.get(), main, main->findChild("IndexBubble"), page->mainToolBar.get());
     page->learnToolBar =
         buildToolBar(root.get(), "learnToolBar", "選擇單字書", &page->openSelectionButton_Index2);
     page->playToolBar =
