@@ -43,6 +43,7 @@ constexpr float RopeLength = 460;
 constexpr float TeamOffset = 230;
 constexpr Vec2 SkipSize{360, 120};
 constexpr Vec2 WindowButtonSize{380, 130};
+constexpr float CardInset = 66;
 constexpr float BodyFont = 40;
 
 // Each reads at 4.5 to 1 or more against what is behind it.
@@ -262,7 +263,8 @@ void buildLetters(Object* root, Page_TugOfWar* page) {
 Object* windowCard(Object* root, const std::string& name, float height) {
     Object* window = fill(root, name);
     shape(window, theme::Dim);
-    Object* card = element(window, "Card", {0.06f, 0.5f}, {0.94f, 0.5f}, {0, height});
+    Object* card = element(window, "Card", {0, 0.5f}, {1, 0.5f}, {-2 * CardInset, height});
+    keepReadingWidth(card, CardInset);
     shape(card, theme::Surface, Shape::RoundedRectangle);
     return card;
 }
