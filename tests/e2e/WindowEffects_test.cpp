@@ -1,6 +1,7 @@
 // The effects drawn in the real window under a virtual X display, kept as PNGs in the test
 // output folder: the pass page as the stars burst out and the assistant drops in, then as its
-// fireworks go off, and the how-to-use page with its energy illustrations running.
+// fireworks go off, and the how-to-use page with its energy illustrations running; in tall
+// windows and in the tall game dragged wide.
 
 #include <gtest/gtest.h>
 

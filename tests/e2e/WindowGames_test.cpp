@@ -1,7 +1,8 @@
 // The games window, the tug of war and the story page drawn in the real window under a virtual X
 // display, kept as PNGs in the test output folder: the window opened from the hub, the game's
 // start window, a game in play with some letters found and a heart on its way, and the story
-// with its first boards and a line of the dialogue half revealed.
+// with its first boards and a line of the dialogue half revealed; in tall windows and in the
+// tall game dragged wide.
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // The information pages and side windows drawn in the real window under a virtual X display,
 // kept as PNGs in the test output folder: the others window from the hub's button, the news page
 // fetched from a loopback news endpoint, the credits, how-to-use and store pages, the rating
-// prompt and the two backup windows, the download window asking for a password.
+// prompt and the two backup windows, the download window asking for a password; in tall windows
+// and in the tall game dragged wide.
 
 #include <gtest/gtest.h>
 
