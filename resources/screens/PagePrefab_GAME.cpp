@@ -1,9 +1,12 @@
-// The battle page over the battle world: the tool bar with the pause button and the clock, the
-// super-power area, the quiz panel with the question, the three answers and their cover, the
-// lower panel with the hero buttons and the energy bar, the cover of the intro, and the
+// The battle page over the battle world, in two panels: the world's panel with the tool bar (the
+// pause button and the clock) and the super-power area, on top in portrait and on the left in
+// landscape; the quiz panel with the question, the three answers and their cover, the hero
+// buttons and the energy bar, below it or on its right. Over both, the cover of the intro and the
 // how-to-play, pause, lost and win windows.
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 
 #include "battle/Card_Script.hpp"
@@ -16,6 +19,7 @@
 #include "battle/createSoldierButtonScript.hpp"
 #include "battle/ui_outline_sp_effect.hpp"
 #include "data/Constants.hpp"
+#include "engine/BoundCallback.hpp"
 #include "engine/ResourceCatalog.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"
@@ -24,8 +28,13 @@
 #include "resources/screens/ScreenBuild.hpp"
 #include "resources/screens/ScreenCatalog.hpp"
 #include "screens/Button1Script.hpp"
+#include "screens/Format_Child.hpp"
+#include "screens/Format_Layout.hpp"
+#include "screens/Format_Parent.hpp"
 #include "screens/MoneyScript.hpp"
+#include "screens/UIController.hpp"
 #include "screens/ani_Scale.hpp"
+#include "screens/canvasController.hpp"
 
 namespace {
 
@@ -52,7 +61,11 @@ constexpr int PowerHaloRings = 3;
 constexpr float PowerPulse = 1.06f;
 constexpr float PowerPulseSeconds = 0.5f;
 
-// The quiz panel and the lower panel, from the bottom up.
+// In landscape the world keeps the left seven twelfths, where the battle camera frames the towers
+// and the fronts; the quiz takes the rest.
+constexpr float LandscapeWorldTwelfths = 7;
+
+// The quiz column and its lower panel, from the bottom up.
 constexpr float LowerPanelHeight = 470;
 constexpr float AnswersHeight = 780;
 constexpr float QuestionHeight = 140;
@@ -96,8 +109,47 @@ constexpr engine::Color PowerCharged = theme::rgb(255, 196, 61, 0.3f);
 constexpr engine::Color PowerIce = theme::rgb(12, 60, 100, 0.92f);
 constexpr engine::Color PowerIceBar = theme::rgb(40, 110, 160);
 
-float panelsBottom() {
-    return downMargin();
+constexpr float QuizColumnHeight = LowerPanelHeight + AnswersHeight + QuestionHeight;
+
+/// A panel of the page's two, in twelfths of the long reference side: x in portrait, y in
+/// landscape. It is laid out at once, and again by itself when the window turns.
+Object* panel(Object* root, const std::string& name, int type, Vec2 twelfths) {
+    Object* o = fill(root, name);
+    auto* split = o->addComponent<Format_Parent>();
+    split->Type = type;
+    split->RTrans = &engine::RectTransform::of(*o);
+    split->Ratio = split->Ratio_iPhoneX = split->Ratio_iPhoneTall = split->Ratio_iPad = twelfths;
+    split->Apply();
+    return o;
+}
+
+/// A panel's content inside the page manager's margins for the orientation.
+Object* content(Object* panelObject, int type) {
+    Object* o = fill(panelObject, "Content");
+    auto* insets = o->addComponent<Format_Child>();
+    insets->Type = type;
+    insets->RTrans = &engine::RectTransform::of(*o);
+    insets->Apply();
+    return o;
+}
+
+/// Keeps o centred in its parent at its own height inside the insets, scaled down (never up)
+/// where the parent is shorter, and as wide as the parent allows up to widest(): a short wide
+/// window still shows all of it, at a size that reads.
+template <class Widest>
+void fitInParent(Object* o, float height, float inset, Widest widest) {
+    Object* parent = o->parent();
+    const auto fit = engine::boundTo(o, [parent, o, height, inset, widest] {
+        const engine::Rect room = engine::RectTransform::of(*parent).rect();
+        const float tall = room.height - 2 * inset;
+        // Within rounding the design height fits as it is.
+        const float scale = tall >= height - 0.5f ? 1 : std::max(tall, 1.0f) / height;
+        const float wide = std::min(widest(), room.width - 2 * inset) / scale;
+        engine::RectTransform::of(*o).setSizeDelta({wide, height});
+        o->setLocalScale({scale, scale, 1});
+    });
+    fit();
+    engine::RectTransform::of(*parent).addSizeChangedListener(fit);
 }
 
 engine::Label* text(Object* parent, const std::string& name, Vec2 min, Vec2 max, Vec2 size, Vec2 at,
@@ -133,12 +185,17 @@ engine::Toggle* onOff(Object* parent, const std::string& name, const std::string
     return t;
 }
 
-/// A window over the dimmed page: the panel of that height in the middle, inside side insets.
+/// A window over the dimmed page: the panel of that height in the middle, inside side insets; in
+/// landscape no wider than on a long phone held upright.
 Object* window(Object* root, const std::string& name, float height, engine::Color colour) {
     Object* w = fill(root, name);
     shape(w, theme::Dim);
-    Object* panel = element(w, "Panel", {0, 0.5f}, {1, 0.5f}, {-2 * WindowInset, height});
+    Object* panel = element(w, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f});
     shape(panel, colour, Shape::RoundedRectangle);
+    fitInParent(panel, height, WindowInset, [] {
+        return format_layout::isLandscape() ? canvasController::ShortSize - 2 * WindowInset
+                                            : std::numeric_limits<float>::max();
+    });
     w->setActive(false);
     return panel;
 }
@@ -161,9 +218,9 @@ void buildTimers(Object* root, TheGame& game) {
     game.c8 = timer(root, "c8");
 }
 
-void buildToolBar(Object* root, TheGame& game) {
-    Object* bar = element(root, "ToolGO", {0, 1}, {1, 1}, {-2 * sideMargin(), ToolBarHeight},
-                          {0, -topMargin() - ToolBarHeight / 2});
+void buildToolBar(Object* world, TheGame& game) {
+    Object* bar =
+        element(world, "ToolGO", {0, 1}, {1, 1}, {0, ToolBarHeight}, {0, -ToolBarHeight / 2});
     game.ToolGO = bar;
     game.ToolCG = group(bar);
 
@@ -247,10 +304,10 @@ SPCountDownScript* buildIceCountDown(Object* area, SPRestartScript& ring) {
     return countDown;
 }
 
-void buildSuperPower(Object* root, TheGame& game) {
-    Object* area = element(root, "superPowerGO", {1, 1}, {1, 1}, {PowerSide, PowerSide},
-                           {-sideMargin() - theme::Padding - PowerSide / 2,
-                            -topMargin() - ToolBarHeight - theme::Padding - PowerSide / 2});
+void buildSuperPower(Object* world, TheGame& game) {
+    Object* area =
+        element(world, "superPowerGO", {1, 1}, {1, 1}, {PowerSide, PowerSide},
+                {-theme::Padding - PowerSide / 2, -ToolBarHeight - theme::Padding - PowerSide / 2});
     game.superPowerGO = area;
     game.superPowerCG = group(area, 0);
     area->setActive(false);
@@ -276,8 +333,8 @@ void buildSuperPower(Object* root, TheGame& game) {
     game.SPRestartScript = ring;
     game.SPCountDownScript = buildIceCountDown(area, *ring);
 
-    Object* title = element(root, "SPTexts_GO", {0.5f, 1}, {0.5f, 1}, PowerTitleSize,
-                            {0, PowerTitleY - topMargin()});
+    Object* title =
+        element(world, "SPTexts_GO", {0.5f, 1}, {0.5f, 1}, PowerTitleSize, {0, PowerTitleY});
     shape(title, ClockPill, Shape::RoundedRectangle, PowerTitleSize.y / 2)->raycastTarget = false;
     game.SPTexts_CG = group(title, 0);
     game.SPTexts_GO = title;
@@ -321,20 +378,16 @@ void buildCover(Object* answers, TheGame& game) {
     game.blockEnergyFullGO = full;
 }
 
-void buildQuiz(Object* root, TheGame& game) {
-    const float bottom = panelsBottom() + LowerPanelHeight;
-    const float height = bottom + AnswersHeight + QuestionHeight;
-    Object* panel = element(root, "QuizPanel", {0, 0}, {1, 0}, {0, height}, {0, height / 2});
-    shape(panel, theme::Background);
-
-    Object* question = element(root, "Question", {0, 0}, {1, 0},
-                               {-2 * sideMargin() - 2 * theme::Padding, QuestionHeight},
-                               {0, bottom + AnswersHeight + QuestionHeight / 2});
+void buildQuiz(Object* column, TheGame& game) {
+    const float bottom = LowerPanelHeight;
+    Object* question =
+        element(column, "Question", {0, 0}, {1, 0}, {-2 * theme::Padding, QuestionHeight},
+                {0, bottom + AnswersHeight + QuestionHeight / 2});
     auto* word = label(question, "", QuestionText, theme::Text);
     word->setAutoSize(true, SmallestText);
     game.Text_Question = word;
 
-    Object* answers = element(root, "Answers", {0, 0}, {1, 0}, {-2 * sideMargin(), AnswersHeight},
+    Object* answers = element(column, "Answers", {0, 0}, {1, 0}, {0, AnswersHeight},
                               {0, bottom + AnswersHeight / 2});
     // The slots are the buttons' centres, from a line half a button below the area's top.
     Object* slotLine = element(answers, "AnswerSlots", {0, 1}, {1, 1}, {0, 0},
@@ -410,10 +463,9 @@ void buildHeroButton(Object* row, TheGame& game, int i) {
     script->indicatorGO = hint;
 }
 
-void buildLowerPanel(Object* root, TheGame& game) {
-    Object* holder =
-        element(root, "ButtonsEnergy", {0, 0}, {1, 0}, {-2 * sideMargin(), LowerPanelHeight},
-                {0, panelsBottom() + LowerPanelHeight / 2});
+void buildLowerPanel(Object* column, TheGame& game) {
+    Object* holder = element(column, "ButtonsEnergy", {0, 0}, {1, 0}, {0, LowerPanelHeight},
+                             {0, LowerPanelHeight / 2});
     Object* panel = fill(holder, "ButtonsEnergyTrans");
     game.ButtonsEnergyTrans = panel;
     game.ButtonsEnergyCG = group(panel);
@@ -612,10 +664,24 @@ void register_PagePrefab_GAME() {
             game->Island_enemy.push_back(std::move(enemies));
         }
 
-        buildToolBar(root.get(), *game);
-        buildSuperPower(root.get(), *game);
-        buildQuiz(root.get(), *game);
-        buildLowerPanel(root.get(), *game);
+        // Upright, the quiz panel is as tall as its column over the bottom margin.
+        const float quizTwelfths = Format_Parent::Twelfths * (downMargin() + QuizColumnHeight) /
+                                   UIController::DefaultLargerSize;
+        Object* world =
+            content(panel(root.get(), "WorldPanel", Format_Parent::FirstPanel,
+                          {Format_Parent::Twelfths - quizTwelfths, LandscapeWorldTwelfths}),
+                    Format_Child::TopBarOnly);
+        buildToolBar(world, *game);
+        buildSuperPower(world, *game);
+
+        Object* quiz = panel(root.get(), "QuizPanel", Format_Parent::SecondPanel,
+                             {quizTwelfths, Format_Parent::Twelfths - LandscapeWorldTwelfths});
+        shape(quiz, theme::Background);
+        Object* column = element(content(quiz, Format_Child::BottomBarOnly), "QuizColumn",
+                                 {0.5f, 0.5f}, {0.5f, 0.5f});
+        fitInParent(column, QuizColumnHeight, 0, [] { return std::numeric_limits<float>::max(); });
+        buildQuiz(column, *game);
+        buildLowerPanel(column, *game);
 
         Object* cover = fill(root.get(), "coverGameGO");
         shape(cover, theme::Clear);
