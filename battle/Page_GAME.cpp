@@ -2,11 +2,16 @@
 
 #include <string>
 
+#include "battle/TheGameData.hpp"
 #include "data/Data_Level.hpp"
 #include "data/GameManager.hpp"
+#include "engine/BoundCallback.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "screens/BattleCamera.hpp"
+#include "screens/Format_Layout.hpp"
 #include "screens/Page_Index.hpp"
 #include "screens/UIController.hpp"
+#include "screens/canvasController.hpp"
 
 namespace {
 
@@ -27,11 +32,20 @@ void showWorld(bool shown) {
     }
 }
 
+int islandId() {
+    return Page_Index::selectedIslandLevel ? Page_Index::selectedIslandLevel->id : 0;
+}
+
 }  // namespace
 
 void Page_GAME::start() {
     showWorld(true);
-    const int island = Page_Index::selectedIslandLevel ? Page_Index::selectedIslandLevel->id : 0;
+    // The main screen fitted the camera to the window it started in; a desktop window may have
+    // been dragged wide since, and the battle is seen through the panel of the window it has now.
+    FitCameraToWindow();
+    engine::RectTransform::of(object()).addSizeChangedListener(
+        engine::boundTo(this, [this] { FitCameraToWindow(); }));
+    const int island = islandId();
     GameManager::SaveRecorod(
         "Play Game:" + std::to_string(island) + "|" + std::to_string(Data_Level::selected_course),
         "");
@@ -40,6 +54,31 @@ void Page_GAME::start() {
 
 void Page_GAME::onDisable() {
     showWorld(false);
+}
+
+void Page_GAME::FitCameraToWindow() {
+    const bool landscape = format_layout::isLandscape();
+    if (cameraLandscape_ == landscape) {
+        return;
+    }
+    const bool turned = cameraLandscape_.has_value();
+    cameraLandscape_ = landscape;
+    if (UIController::me && UIController::me->cameraTrans) {
+        engine::Object& camera = *UIController::me->cameraTrans;
+        const auto p = camera.localPosition();
+        camera.setLocalPosition(
+            {p.x,
+             landscape ? canvasController::LandscapeCameraY : canvasController::PortraitCameraY,
+             canvasController::CameraZ});
+    }
+    if (BattleCamera::me) {
+        BattleCamera::me->ChangeCamZoom(landscape ? canvasController::LandscapeZoom
+                                                  : canvasController::PortraitZoom);
+    }
+    // The battle set its boundary for the orientation it started in; the towers stay.
+    if (turned && TheGameData::me) {
+        TheGameData::me->ChangeBoundry(islandId(), Data_Level::selected_course);
+    }
 }
 
 void Page_GAME::SetInputOnLockedArea() {

@@ -1,8 +1,9 @@
 #pragma once
 // The battle page's shell: it shows the battle world (in place of the backdrop under the pages)
-// while the page is up, logs the battle's start and leaves the page to go back to as "GAME". The
-// battle itself is TheGame's.
+// while the page is up, fits the world's camera to the window's orientation, logs the battle's
+// start and leaves the page to go back to as "GAME". The battle itself is TheGame's.
 
+#include <optional>
 #include <vector>
 
 #include "engine/Component.hpp"
@@ -23,4 +24,11 @@ public:
 protected:
     void start() override;
     void onDisable() override;
+
+private:
+    /// The camera's height and fixed zoom for the orientation, and, when the window has turned
+    /// since, its horizontal boundary.
+    void FitCameraToWindow();
+
+    std::optional<bool> cameraLandscape_;
 };

@@ -61,9 +61,10 @@ constexpr int PowerHaloRings = 3;
 constexpr float PowerPulse = 1.06f;
 constexpr float PowerPulseSeconds = 0.5f;
 
-// In landscape the world keeps the left seven twelfths, where the battle camera frames the towers
-// and the fronts; the quiz takes the rest.
-constexpr float LandscapeWorldTwelfths = 7;
+// In landscape the world keeps the left eight twelfths: the camera puts the middle of the fronts
+// in the middle of the window, which stays well inside them; the quiz column takes the rest, as
+// wide as on a long phone held upright.
+constexpr float LandscapeWorldTwelfths = 8;
 
 // The quiz column and its lower panel, from the bottom up.
 constexpr float LowerPanelHeight = 470;
