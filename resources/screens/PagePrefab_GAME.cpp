@@ -81,6 +81,12 @@ constexpr float AnswerText = 48;
 constexpr float HeroRowHeight = 250;
 constexpr float HeroSide = 230;
 constexpr float HeroSpacing = 24;
+// The cost's line is much taller than its figures: it keeps the lower part of the face, the hero's
+// picture the upper.
+constexpr float CostY = 47;
+constexpr float CostLineHeight = 94;
+constexpr Vec2 HeroPictureAt{0.5f, 0.7f};
+constexpr Vec2 HeroPicture{120, 120};
 constexpr float EnergyRowHeight = 110;
 constexpr float EnergyRowY = 70;
 constexpr float CellSpacing = 10;
@@ -134,18 +140,27 @@ Object* content(Object* panelObject, int type) {
     return o;
 }
 
+/// How an element sits in its parent for the orientation now: the insets at the sides and at top
+/// and bottom, and the widest it may be.
+struct Fit {
+    float sides = 0;
+    float topAndBottom = 0;
+    float widest = std::numeric_limits<float>::max();
+};
+
 /// Keeps o centred in its parent at its own height inside the insets, scaled down (never up)
-/// where the parent is shorter, and as wide as the parent allows up to widest(): a short wide
+/// where the parent is shorter, and as wide as the parent allows up to the widest: a short wide
 /// window still shows all of it, at a size that reads.
-template <class Widest>
-void fitInParent(Object* o, float height, float inset, Widest widest) {
+template <class FitNow>
+void fitInParent(Object* o, float height, FitNow fitNow) {
     Object* parent = o->parent();
-    const auto fit = engine::boundTo(o, [parent, o, height, inset, widest] {
+    const auto fit = engine::boundTo(o, [parent, o, height, fitNow] {
+        const Fit f = fitNow();
         const engine::Rect room = engine::RectTransform::of(*parent).rect();
-        const float tall = room.height - 2 * inset;
+        const float tall = room.height - 2 * f.topAndBottom;
         // Within rounding the design height fits as it is.
         const float scale = tall >= height - 0.5f ? 1 : std::max(tall, 1.0f) / height;
-        const float wide = std::min(widest(), room.width - 2 * inset) / scale;
+        const float wide = std::min(f.widest, room.width - 2 * f.sides) / scale;
         engine::RectTransform::of(*o).setSizeDelta({wide, height});
         o->setLocalScale({scale, scale, 1});
     });
@@ -193,9 +208,12 @@ Object* window(Object* root, const std::string& name, float height, engine::Colo
     shape(w, theme::Dim);
     Object* panel = element(w, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f});
     shape(panel, colour, Shape::RoundedRectangle);
-    fitInParent(panel, height, WindowInset, [] {
-        return format_layout::isLandscape() ? canvasController::ShortSize - 2 * WindowInset
-                                            : std::numeric_limits<float>::max();
+    fitInParent(panel, height, [] {
+        Fit fit{WindowInset, WindowInset};
+        if (format_layout::isLandscape()) {
+            fit.widest = canvasController::ShortSize - 2 * WindowInset;
+        }
+        return fit;
     });
     w->setActive(false);
     return panel;
@@ -428,11 +446,11 @@ void buildHeroButton(Object* row, TheGame& game, int i) {
     script->scaleTrans = face;
     Object* ready = fill(face, "bgGO");
     shape(ready, HeroReady, Shape::RoundedRectangle)->raycastTarget = false;
-    picture(element(ready, "Hero", {0.5f, 0.58f}, {0.5f, 0.58f}, {150, 150}), "hero_" + n);
+    picture(element(ready, "Hero", HeroPictureAt, HeroPictureAt, HeroPicture), "hero_" + n);
     script->bgGO = ready;
     Object* waiting = fill(face, "disableImageGO");
     shape(waiting, HeroWaiting, Shape::RoundedRectangle)->raycastTarget = false;
-    picture(element(waiting, "Hero", {0.5f, 0.58f}, {0.5f, 0.58f}, {150, 150}),
+    picture(element(waiting, "Hero", HeroPictureAt, HeroPictureAt, HeroPicture),
             "hero_" + n + "_gray");
     script->disableImageGO = waiting;
     auto* recovery = shape(fill(face, "percentageImage"), theme::rgb(255, 255, 255, 0.35f),
@@ -442,9 +460,10 @@ void buildHeroButton(Object* row, TheGame& game, int i) {
     recovery->setFillAmount(0);
     script->percentageImage = recovery;
 
-    Object* cost = element(face, "Cost", {0.5f, 0}, {0.5f, 0}, {150, 60}, {0, 40});
+    Object* cost = element(face, "Cost", {0.5f, 0}, {0.5f, 0}, {150, 60}, {0, CostY});
     picture(element(cost, "Bolt", {0, 0.5f}, {0, 0.5f}, {50, 50}, {35, 0}), "fx_bolt");
-    label(element(cost, "Text", {0, 0}, {1, 0.5f}, {-60, 60}, {30, 0}),
+    // Beside the bolt; its line, taller than the row, stays within the face.
+    label(element(cost, "Text", {0, 0.5f}, {1, 0.5f}, {-60, CostLineHeight}, {30, 0}),
           std::to_string(HeroCosts[static_cast<size_t>(i)]), SmallestText, theme::White);
     game.soldierEnergy[static_cast<size_t>(i)] = HeroCosts[static_cast<size_t>(i)];
 
@@ -680,7 +699,9 @@ void register_PagePrefab_GAME() {
         shape(quiz, theme::Background);
         Object* column = element(content(quiz, Format_Child::BottomBarOnly), "QuizColumn",
                                  {0.5f, 0.5f}, {0.5f, 0.5f});
-        fitInParent(column, QuizColumnHeight, 0, [] { return std::numeric_limits<float>::max(); });
+        // Upright the panel's margins hold the column; at the side it keeps clear of the world.
+        fitInParent(column, QuizColumnHeight,
+                    [] { return Fit{format_layout::isLandscape() ? theme::Padding : 0}; });
         buildQuiz(column, *game);
         buildLowerPanel(column, *game);
 

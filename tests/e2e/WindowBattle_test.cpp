@@ -1,8 +1,9 @@
-// The battle page drawn in the real window at the default size under a virtual X display, kept as
-// PNGs in the test output folder: a battle on the first level with heroes and monsters in
-// contact, the win window, and, in a second battle, the wrong-answer lock and the lost window. The
-// battles are played headless through the page's own buttons; the window then draws a few frames of
-// each; then each island's background by day and in its weather, with units on the field.
+// The battle page drawn in the real window under a virtual X display, kept as PNGs in the test
+// output folder: a battle on the first level with heroes and monsters in contact, the win window,
+// and, in a second battle, the wrong-answer lock and the lost window, at the default size and in
+// the window dragged wide after the game started; then, at the default size, each island's
+// background by day and in its weather, with units on the field. The battles are played headless
+// through the page's own buttons; the window then draws a few frames of each.
 
 #include <gtest/gtest.h>
 
@@ -26,15 +27,17 @@ constexpr long kDrawFrames = 20;
 constexpr double kBattleLimit = 400;
 constexpr float kContact = 2.5f;
 
-class WindowBattle : public OnVirtualDisplay<::testing::Test> {
-protected:
-    void shoot(const std::string& name) {
-        Picture shot = drawAndKeep("battle_" + name, kDrawFrames);
-        ASSERT_TRUE(shot) << "no screenshot of " << name;
-        EXPECT_EQ(shot->w, kWidth) << name;
-        EXPECT_GT(shareOffBackdrop(*shot), 0.05) << name << " is drawn";
-    }
-};
+void shoot(const std::string& name, const WindowSize& window = {kWidth, kHeight, ""}) {
+    Picture shot = drawAndKeep("battle_" + name + window.suffix, kDrawFrames);
+    ASSERT_TRUE(shot) << "no screenshot of " << name;
+    EXPECT_EQ(shot->w, window.width) << name;
+    EXPECT_GT(shareOffBackdrop(*shot), 0.05) << name << " is drawn";
+}
+
+class WindowBattle : public OnVirtualDisplay<::testing::Test> {};
+
+// The game starts in its own tall shape; the wide window is the same one dragged wide.
+class WindowBattleShapes : public OnVirtualDisplay<::testing::TestWithParam<WindowSize>> {};
 
 float contactX = 0;
 
@@ -56,10 +59,11 @@ bool inContact() {
     return false;
 }
 
-TEST_F(WindowBattle, DrawsABattleInContactTheWinAndTheLoss) {
+TEST_P(WindowBattleShapes, DrawsABattleInContactTheWinAndTheLoss) {
+    const WindowSize& window = GetParam();
     {
         BattleDriver driver(kWidth, kHeight);
-        shapeWindow(kWidth, kHeight);
+        shapeWindow(window.width, window.height);
         ASSERT_NE(driver.openBattle(0, 1), nullptr);
         for (double t = 0; t < kBattleLimit && !inContact(); t += 0.25) {
             driver.playWell(0.25);
@@ -69,25 +73,33 @@ TEST_F(WindowBattle, DrawsABattleInContactTheWinAndTheLoss) {
         auto* camera = UIController::me->cameraTrans.get();
         const auto at = camera->localPosition();
         camera->setLocalPosition({contactX, at.y, at.z});
-        shoot("contact");
+        shoot("contact", window);
         ASSERT_TRUE(driver.playWell(kBattleLimit));
         ASSERT_EQ(TheGame::GameStatus, TheGame::GameWon);
         driver.learner.app.advance(5);
-        shoot("win");
+        shoot("win", window);
     }
     {
         BattleDriver driver(kWidth, kHeight);
-        shapeWindow(kWidth, kHeight);
+        shapeWindow(window.width, window.height);
         ASSERT_NE(driver.openBattle(0, 1), nullptr);
         driver.playBadly(0.5);
         ASSERT_TRUE(driver.game().blockWrongGO->activeInHierarchy());
-        shoot("wrong");
+        shoot("wrong", window);
         ASSERT_TRUE(driver.playBadly(kBattleLimit));
         ASSERT_EQ(TheGame::GameStatus, TheGame::GameLost);
         driver.learner.app.advance(3);
-        shoot("loss");
+        shoot("loss", window);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Window, WindowBattleShapes,
+                         ::testing::Values(WindowSize{kWidth, kHeight, ""},
+                                           WindowSize{1200, 600, "_1200x600"}),
+                         [](const auto& info) {
+                             return info.param.width < info.param.height ? std::string("Default")
+                                                                         : std::string("Wide");
+                         });
 
 struct IslandShot {
     const char* name;
