@@ -197,7 +197,10 @@ TEST(BattleLandscape, TheCameraFitsTheWindowTheBattleIsPlayedInAndFollowsItWhenI
     expectCamera(2, 9, T + 16, T + 30, "turned wide again");
 }
 
-TEST(BattleLandscape, AnUprightBattleKeepsTheUprightCamera) {
+// Upright, the quiz panel is as tall as its column over the bottom margin (none on a phone), at
+// full size; dragged wide it goes to the right, its column scaled down to the shorter window;
+// upright again, it comes back.
+TEST(BattleLandscape, AnUprightBattleTurnedWideAndBackRelaysItsPanels) {
     Battle battle;
     TheGame* game = battle.open();
     ASSERT_NE(game, nullptr);
@@ -205,9 +208,36 @@ TEST(BattleLandscape, AnUprightBattleKeepsTheUprightCamera) {
     EXPECT_FLOAT_EQ(BattleCamera::me->zoom(), 15);
     battle.playIntro();
     EXPECT_NEAR(cameraX(), game->tower_positionX - 3, 1e-3);
+    engine::Object* content = child(*game, "QuizPanel")->findChild("Content");
+    ASSERT_NE(content, nullptr);
+    engine::Object* column = content->findChild("QuizColumn");
+    ASSERT_NE(column, nullptr);
+    const auto expectUpright = [&](const char* when) {
+        const Rect screen = screenRectOf(game->object());
+        const Rect world = screenRectOf(*child(*game, "WorldPanel"));
+        const Rect quiz = screenRectOf(*child(*game, "QuizPanel"));
+        EXPECT_NEAR(quiz.y + quiz.height, world.y, kSlack) << when << ": under the world";
+        EXPECT_NEAR(quiz.height, screen.height * 1390 / 2436, kSlack) << when;
+        EXPECT_NEAR(quiz.width, screen.width, kSlack) << when;
+        EXPECT_FLOAT_EQ(column->localScale().x, 1) << when;
+    };
+    expectUpright("opened");
+
+    battle.app.setScreenSize(2400, 1080);
+    battle.advance(0.1);
     const Rect world = screenRectOf(*child(*game, "WorldPanel"));
     const Rect quiz = screenRectOf(*child(*game, "QuizPanel"));
-    EXPECT_NEAR(quiz.y + quiz.height, world.y, kSlack) << "the quiz panel under the world";
+    EXPECT_NEAR(world.x + world.width, quiz.x, kSlack) << "side by side";
+    // The wide reference is 2436 across, so 1096 high; inside the side margins of 60 at top and
+    // bottom that is less than the column's 1390.
+    EXPECT_NEAR(column->localScale().x, (1096.0f - 2 * 60) / 1390, 0.01f);
+    EXPECT_TRUE(inside(screenRectOf(*column), quiz)) << text(screenRectOf(*column));
+
+    // A turn within a second of the last is left to the next size change.
+    battle.advance(1.1);
+    battle.app.setScreenSize(1080, 1920);
+    battle.advance(0.1);
+    expectUpright("turned upright again");
 }
 
 // The end moves the camera to the towers by the orientation the battle is played in.
