@@ -8,7 +8,9 @@
 #include "engine/BoundCallback.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "screens/BattleCamera.hpp"
+#include "screens/Format_Child.hpp"
 #include "screens/Format_Layout.hpp"
+#include "screens/Format_Parent.hpp"
 #include "screens/Page_Index.hpp"
 #include "screens/UIController.hpp"
 #include "screens/canvasController.hpp"
@@ -42,9 +44,9 @@ void Page_GAME::start() {
     showWorld(true);
     // The main screen fitted the camera to the window it started in; a desktop window may have
     // been dragged wide since, and the battle is seen through the panel of the window it has now.
-    FitCameraToWindow();
+    FitToWindow();
     engine::RectTransform::of(object()).addSizeChangedListener(
-        engine::boundTo(this, [this] { FitCameraToWindow(); }));
+        engine::boundTo(this, [this] { FitToWindow(); }));
     const int island = islandId();
     GameManager::SaveRecorod(
         "Play Game:" + std::to_string(island) + "|" + std::to_string(Data_Level::selected_course),
@@ -56,7 +58,7 @@ void Page_GAME::onDisable() {
     showWorld(false);
 }
 
-void Page_GAME::FitCameraToWindow() {
+void Page_GAME::FitToWindow() {
     const bool landscape = format_layout::isLandscape();
     if (cameraLandscape_ == landscape) {
         return;
@@ -75,9 +77,20 @@ void Page_GAME::FitCameraToWindow() {
         BattleCamera::me->ChangeCamZoom(landscape ? canvasController::LandscapeZoom
                                                   : canvasController::PortraitZoom);
     }
+    if (!turned) {
+        return;
+    }
     // The battle set its boundary for the orientation it started in; the towers stay.
-    if (turned && TheGameData::me) {
+    if (TheGameData::me) {
         TheGameData::me->ChangeBoundry(islandId(), Data_Level::selected_course);
+    }
+    // The panels re-lay themselves at most once a second; a quick drag of the window that turns
+    // it within that second would leave them in the other orientation's shape.
+    for (Format_Parent* panel : object().getComponentsInChildren<Format_Parent>(true)) {
+        panel->Apply();
+    }
+    for (Format_Child* insets : object().getComponentsInChildren<Format_Child>(true)) {
+        insets->Apply();
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The battle page's shell: it shows the battle world (in place of the backdrop under the pages)
-// while the page is up, fits the world's camera to the window's orientation, logs the battle's
-// start and leaves the page to go back to as "GAME". The battle itself is TheGame's.
+// while the page is up, fits the world's camera and its panels to the window's orientation, logs
+// the battle's start and leaves the page to go back to as "GAME". The battle itself is TheGame's.
 
 #include <optional>
 #include <vector>
@@ -26,9 +26,9 @@ protected:
     void onDisable() override;
 
 private:
-    /// The camera's height and fixed zoom for the orientation, and, when the window has turned
-    /// since, its horizontal boundary.
-    void FitCameraToWindow();
+    /// The camera's height and fixed zoom for the orientation; when the window has turned since,
+    /// the camera's horizontal boundary and the page's two panels too, at once.
+    void FitToWindow();
 
     std::optional<bool> cameraLandscape_;
 };

@@ -240,6 +240,23 @@ TEST(BattleLandscape, AnUprightBattleTurnedWideAndBackRelaysItsPanels) {
     expectUpright("turned upright again");
 }
 
+// A drag that turns the window within a second of an earlier size change still turns the panels.
+TEST(BattleLandscape, AQuickDragAcrossTheSquareTurnsThePanelsAtOnce) {
+    Battle battle;
+    TheGame* game = battle.open();
+    ASSERT_NE(game, nullptr);
+    battle.playIntro();
+    battle.app.setScreenSize(1000, 1900);
+    battle.advance(0.3);
+    battle.app.setScreenSize(2400, 1080);
+    battle.app.step();
+    const Rect screen = screenRectOf(game->object());
+    const Rect world = screenRectOf(*child(*game, "WorldPanel"));
+    const Rect quiz = screenRectOf(*child(*game, "QuizPanel"));
+    EXPECT_NEAR(world.x + world.width, quiz.x, kSlack) << text(world) << " then " << text(quiz);
+    EXPECT_NEAR(quiz.height, screen.height, kSlack) << text(quiz);
+}
+
 // The end moves the camera to the towers by the orientation the battle is played in.
 TEST(BattleLandscape, TheEndMovesTheCameraToTheTowersOfLandscape) {
     struct Case {
