@@ -11,7 +11,7 @@ void Format_Child::start() {
     ObjectInSceenInfo::getTweener(0)->onComplete(this, [this] { Apply(); });
     if (RTrans) {
         listener_ = RTrans->addSizeChangedListener(engine::boundTo(this, [this] {
-            format_layout::relayoutOnSizeChange(*this, canSet, [this] { Apply(); });
+            format_layout::relayoutOnSizeChange(*this, canSet, missedChange_, [this] { Apply(); });
         }));
     }
 }

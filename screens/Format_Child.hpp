@@ -31,5 +31,7 @@ protected:
     void onDestroy() override;
 
 private:
+    /// A size change that came while the guard was down, laid out when it comes up.
+    bool missedChange_ = false;
     int listener_ = 0;
 };

@@ -4,6 +4,7 @@
 // second.
 
 #include <functional>
+#include <memory>
 
 #include "engine/Component.hpp"
 
@@ -27,10 +28,18 @@ const T* ofDeviceClass(int device, const T& iPhoneX, const T& iPhoneTall, const 
     }
 }
 
+using Relayout = std::shared_ptr<const std::function<void()>>;
+
 /// On a size change of a switched-on element: applies at the next tween step unless the guard is
 /// down, then lowers it; it comes up again 1 s after the change. The timers are free-standing and
 /// bound to the owner, so they do nothing once it is gone.
-void relayoutOnSizeChange(engine::Component& owner, bool& canSet, std::function<void()> apply);
+void relayoutOnSizeChange(engine::Component& owner, bool& canSet, bool& missedChange,
+                          std::function<void()> apply);
+
+/// Raises the guard after GuardSeconds. A change that came while it was down is laid out then
+/// (and the guard lowered once more), so a window dragged across a turn within the second ends in
+/// the layout of its final shape.
+void raiseGuardLater(engine::Component& owner, bool& canSet, bool& missedChange, Relayout apply);
 
 inline constexpr float GuardSeconds = 1.0f;
 

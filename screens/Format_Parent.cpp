@@ -21,7 +21,7 @@ void Format_Parent::start() {
     });
     if (RTrans) {
         listener_ = RTrans->addSizeChangedListener(engine::boundTo(this, [this] {
-            format_layout::relayoutOnSizeChange(*this, canSet, [this] { Apply(); });
+            format_layout::relayoutOnSizeChange(*this, canSet, missedChange_, [this] { Apply(); });
         }));
     }
 }

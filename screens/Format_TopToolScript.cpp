@@ -19,18 +19,23 @@ void Format_TopToolScript::start() {
     Apply();
     listener_ = RTrans->addSizeChangedListener(engine::boundTo(this, [this] {
         if (!canSet) {
+            missedChange_ = true;
             return;
         }
         ObjectInSceenInfo::getTweener(SizeChangeDelaySeconds)->onComplete(this, [this] {
             canSet = false;
-            if (RTrans) {
-                Apply();
-            }
-            ObjectInSceenInfo::getTweener(format_layout::GuardSeconds)->onComplete(this, [this] {
-                canSet = true;
-            });
+            ApplyWhileBarExists();
+            format_layout::raiseGuardLater(
+                *this, canSet, missedChange_,
+                std::make_shared<const std::function<void()>>([this] { ApplyWhileBarExists(); }));
         });
     }));
+}
+
+void Format_TopToolScript::ApplyWhileBarExists() {
+    if (RTrans) {
+        Apply();
+    }
 }
 
 void Format_TopToolScript::onDestroy() {

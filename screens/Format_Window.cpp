@@ -15,8 +15,9 @@ void Format_Window::start() {
     }
     ObjectInSceenInfo::getTweener(StartDelaySeconds)->onComplete(this, [this] { Apply(); });
     rect_ = &engine::RectTransform::of(object());
-    listener_ = rect_->addSizeChangedListener(engine::boundTo(
-        this, [this] { format_layout::relayoutOnSizeChange(*this, canSet, [this] { Apply(); }); }));
+    listener_ = rect_->addSizeChangedListener(engine::boundTo(this, [this] {
+        format_layout::relayoutOnSizeChange(*this, canSet, missedChange_, [this] { Apply(); });
+    }));
 }
 
 void Format_Window::onDestroy() {

@@ -26,6 +26,8 @@ protected:
     void onDestroy() override;
 
 private:
+    /// A size change that came while the guard was down, laid out when it comes up.
+    bool missedChange_ = false;
     engine::Handle<engine::RectTransform> rect_;
     int listener_ = 0;
 };

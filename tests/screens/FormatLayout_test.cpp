@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Phone, ParentPanels,
                                            ParentCase{PhoneLandscape, 2, {1421, 0}, {0, 0}},
                                            ParentCase{PhoneLandscape, 0, {0, 0}, {0, 0}}));
 
-TEST(FormatGuard, ASecondTurnWithinASecondIsNotLaidOutButALaterChangeIs) {
+TEST(FormatGuard, ASecondTurnWithinASecondIsLaidOutWhenTheGuardComesUp) {
     MainScreen m(LongPhonePortrait);
     auto tree = MainScreen::filling("content");
     tree->addComponent<Format_Child>()->RTrans = &engine::RectTransform::of(*tree);
@@ -157,13 +157,15 @@ TEST(FormatGuard, ASecondTurnWithinASecondIsNotLaidOutButALaterChangeIs) {
     m.turn(1080, 2400);
     m.f.app.advance(0.3);
     expectOffsets(rect, {140, 60}, {-60, -60});  // still laid out for the first turn
+    m.f.app.advance(0.4);
+    expectOffsets(rect, {60, 60}, {-60, -140});  // the window's last shape, once the second is up
 
     m.f.app.advance(1.1);
-    m.turn(1080, 2300);  // a later change of size, still in portrait
-    expectOffsets(rect, {60, 60}, {-60, -140});
+    m.turn(2400, 1000);  // a later turn is laid out at once
+    expectOffsets(rect, {140, 60}, {-60, -60});
 }
 
-TEST(FormatGuard, TheToolBarIsLaidOutOnceABurstOfChangesSettles) {
+TEST(FormatGuard, TheToolBarEndsInItsLastShapeAfterABurstOfChanges) {
     MainScreen m(LongPhonePortrait);
     auto tree = MainScreen::filling("ToolBar");
     tree->addComponent<Format_TopToolScript>()->RTrans = &engine::RectTransform::of(*tree);
@@ -177,9 +179,11 @@ TEST(FormatGuard, TheToolBarIsLaidOutOnceABurstOfChangesSettles) {
     m.f.app.advance(0.3);
     m.turn(1080, 2400);
     expectOffsets(rect, {140, 0}, {-60, -60});
+    m.f.app.advance(0.8);
+    expectOffsets(rect, {0, 0}, {0, -140});  // the bar's last shape, once the second is up
     m.f.app.advance(1.1);
-    m.turn(1080, 2300);
-    expectOffsets(rect, {0, 0}, {0, -140});
+    m.turn(2400, 1000);
+    expectOffsets(rect, {140, 0}, {-60, -60});
 }
 
 TEST(FormatItems, AWindowShowsAndSizesItsItemsByTheOrientation) {
