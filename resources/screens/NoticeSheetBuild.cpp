@@ -28,9 +28,8 @@ constexpr engine::Color ButtonColour = theme::rgb(0, 121, 107);
 std::unique_ptr<Object> noticeSheet(const Notice& notice) {
     auto root = Object::createDetached(notice.resource);
     engine::RectTransform::of(*root).stretchToParent();
-    HalfWindowScript* sheetWindow = bottomSheet(root.get(), SheetHeight);
+    HalfWindowScript* sheetWindow = bottomSheet(root.get(), SheetHeight, sideMargin());
     Object* sheet = sheetWindow->HalfWindowTrans.get();
-    engine::RectTransform::of(*sheet).setSizeDelta({-2 * sideMargin(), SheetHeight});
 
     picture(element(sheet, "Picture", {0.5f, 1}, {0.5f, 1}, {PictureSize, PictureSize},
                     {0, -PictureSize / 2 - 2 * theme::Padding}),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/ObjectInSceenInfo.hpp"
 #include "engine/BoundCallback.hpp"
 #include "engine/ui/Button.hpp"
 #include "screens/Button3Script.hpp"
@@ -102,13 +103,27 @@ MoneyScript* currencyBar(Object* root) {
     return money;
 }
 
-HalfWindowScript* bottomSheet(Object* root, float height) {
+HalfWindowScript* bottomSheet(Object* root, float height, float sideInset, float maxWidth) {
     auto* sheetWindow = root->addComponent<HalfWindowScript>();
     sheetWindow->CG = group(root);
     sheetWindow->backgroundImage = shape(fill(root, "Background"), theme::Black);
-    Object* sheet = element(root, "HalfWindowTrans", {0, 0}, {1, 0}, {0, height}, {0, height / 2});
+    // Anchored at the window's middle, where the sheet comes to rest.
+    Object* sheet = element(root, "HalfWindowTrans", {0, 0.5f}, {1, 0.5f});
     shape(sheet, theme::Surface, engine::Image::Shape::RoundedRectangle);
     sheetWindow->HalfWindowTrans = sheet;
+    const auto keepInside = engine::boundTo(sheet, [root, sheet, height, sideInset, maxWidth] {
+        // The window's own size once the sheet is in one: a window dragged wide is shorter than
+        // its reference size says. Before, the reference's height.
+        const engine::Rect window = engine::RectTransform::of(*root).rect();
+        const float tall = window.height > 0                     ? window.height
+                           : ObjectInSceenInfo::ScreenHeight > 0 ? ObjectInSceenInfo::ScreenHeight
+                                                                 : UIController::DefaultLargerSize;
+        const float ends = std::max(topMargin(), downMargin()) + SheetGap;
+        engine::RectTransform::of(*sheet).setSizeDelta(
+            {std::min(-2 * sideInset, maxWidth - window.width), std::min(height, tall - 2 * ends)});
+    });
+    keepInside();
+    engine::RectTransform::of(*root).addSizeChangedListener(keepInside);
     return sheetWindow;
 }
 

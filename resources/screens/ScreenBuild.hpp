@@ -124,9 +124,17 @@ engine::Label* toolBarTitle(engine::Object* bar, const std::string& name, const 
 /// The currency bar across the top inside the margins: gold and diamonds in two pills.
 MoneyScript* currencyBar(engine::Object* root);
 
+/// The room a pop-up sheet keeps from the window's top and bottom edges, beyond the margins.
+inline constexpr float SheetGap = 60;
+
 /// The shared pop-up behaviour of a bottom sheet over a dimmed page: the root becomes the
-/// window, with its group and dim backdrop, and the sheet of that height rises from the bottom.
+/// window, with its group and dim backdrop, and the sheet rises to rest centred in it. The sheet
+/// keeps inside the window as its size changes: as wide as the window less sideInset at each
+/// side but no wider than maxWidth, and of the given height unless the window, less the larger
+/// device margin and the sheet gap at each end, is shorter; a wide window is short, so the
+/// sheet's content must bear a sheet shorter than the height asked for.
 /// The sheet is the script's HalfWindowTrans; its close buttons are the caller's.
-HalfWindowScript* bottomSheet(engine::Object* root, float height);
+HalfWindowScript* bottomSheet(engine::Object* root, float height, float sideInset = 0,
+                              float maxWidth = ReadingWidth);
 
 }  // namespace screen_build

@@ -4,6 +4,7 @@
 
 #include "resources/screens/UserNameWindowBuild.hpp"
 
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -41,8 +42,8 @@ constexpr engine::Color kGreyButton = theme::rgb(200, 206, 209);
 constexpr engine::Color kGreyInk = theme::rgb(70, 78, 82);
 constexpr engine::Color kPlaceholderInk = theme::rgb(98, 108, 114);
 
-engine::InputField* nameField(Object* sheet) {
-    Object* o = element(sheet, "nameInput", {0, 1}, {1, 1},
+engine::InputField* nameField(Object* column) {
+    Object* o = element(column, "nameInput", {0, 1}, {1, 1},
                         {kFieldSize.x - 2 * sideMargin(), kFieldSize.y}, {0, kFieldY});
     shape(o, theme::Background, Shape::RoundedRectangle);
     auto* field = o->addComponent<engine::InputField>();
@@ -67,22 +68,26 @@ Object* userNameWindow(Object* parent) {
     auto tree = Object::createDetached("Window_EnterUserNameWindow");
     Object* root = tree.get();
     engine::RectTransform::of(*root).stretchToParent();
-    HalfWindowScript* sheetWindow = bottomSheet(root, kSheetHeight);
+    // The sheet spans the window's whole width, so that it hides whole whatever the page shows
+    // behind it; its close button keeps inside the side margins, and the rest keeps to a column
+    // of reading width at its middle.
+    HalfWindowScript* sheetWindow =
+        bottomSheet(root, kSheetHeight, 0, std::numeric_limits<float>::max());
     // The window belongs to its page and is shown again by setting it active.
     sheetWindow->isDestroy = false;
-    // The sheet spans the whole width, so that it hides whole whatever the page shows behind it;
-    // its content keeps inside the side margins.
     Object* sheet = sheetWindow->HalfWindowTrans.get();
     auto* window = root->addComponent<Window_UserName>();
 
     sheetWindow->closeWindowButtons.emplace_back(flatButton(
         sheet, "CloseButton", "取消", kGrey, {1, 1}, {1, 1}, kCloseSize,
         {-kCloseSize.x / 2 - theme::Padding - sideMargin(), -kCloseSize.y / 2 - theme::Padding}));
-    label(element(sheet, "Title", {0, 1}, {1, 1},
+    Object* column = fill(sheet, "Column");
+    keepReadingWidth(column);
+    label(element(column, "Title", {0, 1}, {1, 1},
                   {-2 * (kCloseSize.x + 2 * theme::Padding + sideMargin()), 100}, {0, kTitleY}),
           "玩家名稱", theme::FontTitle, theme::Text);
 
-    Object* hintPlace = element(sheet, "HintPlace", {0, 1}, {1, 1},
+    Object* hintPlace = element(column, "HintPlace", {0, 1}, {1, 1},
                                 {kHintSize.x - 2 * sideMargin(), kHintSize.y}, {0, kHintY});
     Object* hint = fill(hintPlace, "hintTrans");
     auto* hintText = label(hint, "名字會顯示在排行榜上", theme::FontBody, theme::TextSecondary);
@@ -91,12 +96,12 @@ Object* userNameWindow(Object* parent) {
     hintText->setAutoSize(true, theme::FontSmall);
     window->hintTrans = hint;
 
-    window->nameInput = nameField(sheet);
+    window->nameInput = nameField(column);
 
-    Object* save = element(sheet, "saveButton", {0.5f, 1}, {0.5f, 1}, kSaveSize, {0, kSaveY});
+    Object* save = element(column, "saveButton", {0.5f, 1}, {0.5f, 1}, kSaveSize, {0, kSaveY});
     makeFlatButton(save, theme::MainColor1, "儲存", theme::FontHeading);
     window->saveButton = save;
-    Object* grey = element(sheet, "saveButton_Grey", {0.5f, 1}, {0.5f, 1}, kSaveSize, {0, kSaveY});
+    Object* grey = element(column, "saveButton_Grey", {0.5f, 1}, {0.5f, 1}, kSaveSize, {0, kSaveY});
     shape(grey, kGreyButton, Shape::RoundedRectangle);
     label(fill(grey, "Text"), "儲存", theme::FontHeading, kGreyInk);
     grey->setActive(false);

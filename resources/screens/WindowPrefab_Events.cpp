@@ -1,6 +1,7 @@
 // The events window: a bottom sheet with the list's title, the scrolling rows of the listed
-// events and, below them, the details of the newest event on a dark panel, whose colours the
-// details' own tags choose; and the event row, a pressable card with its trophy and two lines.
+// events and, below them, the scrolling details of the newest event on a dark panel, whose
+// colours the details' own tags choose; and the event row, a pressable card with its trophy and
+// two lines.
 
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/Mask.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/VerticalLayoutGroup.hpp"
+#include "resources/screens/InfoParts.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 #include "resources/screens/ScreenCatalog.hpp"
 #include "rewards/Item_EventInfo.hpp"
@@ -69,10 +71,10 @@ std::unique_ptr<Object> buildEventRow() {
     return root;
 }
 
-/// The scrolling column of rows below the title.
-Object* rowList(Object* sheet) {
-    Object* view = element(sheet, "EventList", {0, 1}, {1, 1}, {-2 * kInset, kListHeight},
-                           {0, -kListTop - kListHeight / 2});
+/// The scrolling column of rows over the top share of the room under the title.
+Object* rowList(Object* body, float share) {
+    Object* view = element(body, "EventList", {0, 1 - share}, {1, 1}, {0, -kDetailsGap / 2},
+                           {0, kDetailsGap / 4});
     shape(view, theme::Clear);  // takes the drags between the rows
     view->addComponent<engine::RectMask>()->showMaskGraphic = false;
     auto* scroll = view->addComponent<engine::ScrollRect>();
@@ -95,9 +97,8 @@ Object* rowList(Object* sheet) {
 std::unique_ptr<Object> buildEvents() {
     auto root = Object::createDetached("WindowPrefab_Events");
     engine::RectTransform::of(*root).stretchToParent();
-    HalfWindowScript* sheetWindow = bottomSheet(root.get(), kSheetHeight);
+    HalfWindowScript* sheetWindow = bottomSheet(root.get(), kSheetHeight, sideMargin());
     Object* sheet = sheetWindow->HalfWindowTrans.get();
-    engine::RectTransform::of(*sheet).setSizeDelta({-2 * sideMargin(), kSheetHeight});
     auto* window = root->addComponent<Window_Events>();
 
     Object* close =
@@ -111,17 +112,22 @@ std::unique_ptr<Object> buildEvents() {
                 {0, -kInset - kTitleHeight / 2});
     label(title, "活動列表", theme::FontHeading, theme::Text);
     window->titleUGUI = title;
-    window->eventInfo_contentTrans = rowList(sheet);
 
-    const float detailsTop = kListTop + kListHeight + kDetailsGap;
-    Object* panel = element(sheet, "Details", {0, 0}, {1, 1},
-                            {-2 * kInset, -detailsTop - kInset - downMargin()},
-                            {0, (kInset + downMargin() - detailsTop) / 2});
+    // Under the title the list and the details share the room, the list its tall sheet's
+    // height and the details the rest; a shorter sheet, in a wide window, shrinks both alike.
+    const float bottom = kInset + downMargin();
+    Object* body = element(sheet, "Body", {0, 0}, {1, 1}, {-2 * kInset, -kListTop - bottom},
+                           {0, (bottom - kListTop) / 2});
+    const float share = (kListHeight + kDetailsGap / 2) / (kSheetHeight - kListTop - bottom);
+    window->eventInfo_contentTrans = rowList(body, share);
+    Object* panel = element(body, "Details", {0, 0}, {1, 1 - share}, {0, -kDetailsGap / 2},
+                            {0, -kDetailsGap / 4});
     shape(panel, kDetailsPanel, Shape::RoundedRectangle);
+    // The details scroll when a short sheet leaves them less room than they need.
     Object* text =
         element(panel, "Text", {0, 0}, {1, 1}, {-2 * kDetailsPadding, -2 * kDetailsPadding});
-    window->descriptionUGUI =
-        label(text, "", theme::FontBody, theme::White, engine::HAlign::Left, engine::VAlign::Top);
+    window->descriptionUGUI = info_parts::paragraph(
+        info_parts::stackedColumn(text, true, 0), "Description", "", theme::FontBody, theme::White);
     return root;
 }
 

@@ -32,9 +32,8 @@ std::unique_ptr<Object> buildGames() {
     auto root = Object::createDetached("WindowPrefab_Games");
     engine::RectTransform::of(*root).stretchToParent();
     auto* window = root->addComponent<Window_Games>();
-    HalfWindowScript* sheetWindow = bottomSheet(root.get(), SheetHeight);
+    HalfWindowScript* sheetWindow = bottomSheet(root.get(), SheetHeight, sideMargin());
     Object* sheet = sheetWindow->HalfWindowTrans.get();
-    engine::RectTransform::of(*sheet).setSizeDelta({-2 * sideMargin(), SheetHeight});
 
     label(element(sheet, "Title", {0, 1}, {1, 1}, {-4 * theme::Padding, 100},
                   {0, -50 - 2 * theme::Padding}),

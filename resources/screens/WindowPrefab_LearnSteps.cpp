@@ -1,11 +1,13 @@
 // The how-to-learn window: a bottom sheet with three pages (study the list, take the quiz,
 // review and finish) in a snap view, and the previous, next and done buttons under them.
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/BoundCallback.hpp"
 #include "engine/ResourceCatalog.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Mask.hpp"
@@ -25,8 +27,12 @@ using Shape = engine::Image::Shape;
 using namespace screen_build;
 
 constexpr float SheetHeight = 1250;
-constexpr float PageViewHeight = 820;
+/// The pages' view spans the sheet between the title and the buttons.
+constexpr float PageViewTop = 150;
+constexpr float PageViewBottom = 280;
 constexpr Vec2 PictureSize{420, 420};
+/// A page's title and text stand this high over its bottom, under the picture.
+constexpr float PageTextTop = 350;
 constexpr Vec2 NavButtonSize{300, 120};
 constexpr float DotSize = 24;
 
@@ -79,11 +85,43 @@ ui_level1_instruction_01* buildIllustration(Object* picture) {
     return anim;
 }
 
+/// Lays a page out for its size: the picture over the title and the text while the page is tall
+/// enough for all three, else, in a short sheet of a wide window, the picture at the left,
+/// shrunk to the page's height if need be, and the title over the text at the right.
+void keepPageFitting(Object* page, Object* picture, Object* title, Object* text) {
+    const auto arrange = engine::boundTo(page, [page, picture, title, text] {
+        const float height = engine::RectTransform::of(*page).rect().height;
+        const bool stacked = height >= PageTextTop + 2 * theme::Padding + PictureSize.y;
+        auto& pictureRect = engine::RectTransform::of(*picture);
+        auto& titleRect = engine::RectTransform::of(*title);
+        auto& textRect = engine::RectTransform::of(*text);
+        if (stacked) {
+            pictureRect.setAnchors({0.5f, 1}, {0.5f, 1});
+            pictureRect.setAnchoredPosition({0, -PictureSize.y / 2 - theme::Padding});
+            picture->setLocalScale({1, 1, 1});
+            titleRect.setAnchors({0, 0}, {1, 0});
+            titleRect.setAnchoredPosition({0, 300});
+            textRect.setAnchors({0, 0}, {1, 0});
+            textRect.setAnchoredPosition({0, 140});
+            return;
+        }
+        pictureRect.setAnchors({0.25f, 0.5f}, {0.25f, 0.5f});
+        pictureRect.setAnchoredPosition({0, 0});
+        const float scale = std::clamp((height - 2 * theme::Padding) / PictureSize.y, 0.0f, 1.0f);
+        picture->setLocalScale({scale, scale, 1});
+        titleRect.setAnchors({0.5f, 0.5f}, {1, 0.5f});
+        titleRect.setAnchoredPosition({0, 110});
+        textRect.setAnchors({0.5f, 0.5f}, {1, 0.5f});
+        textRect.setAnchoredPosition({0, -60});
+    });
+    arrange();
+    engine::RectTransform::of(*page).addSizeChangedListener(arrange);
+}
+
 ui_level1_instruction_01* buildPage(Object* content, int k, float left, float right) {
     const Step& step = Steps[k];
     Object* page = element(content, "Page" + std::to_string(k), {left, 0}, {right, 1});
-    Object* picture = element(page, "Picture", {0.5f, 1}, {0.5f, 1}, PictureSize,
-                              {0, -PictureSize.y / 2 - theme::Padding});
+    Object* picture = element(page, "Picture", {0.5f, 1}, {0.5f, 1}, PictureSize);
     shape(picture, step.colour, Shape::RoundedRectangle);
     ui_level1_instruction_01* illustration = nullptr;
     if (k == 0) {
@@ -92,11 +130,11 @@ ui_level1_instruction_01* buildPage(Object* content, int k, float left, float ri
         screen_build::picture(
             element(picture, "Mark", {0.5f, 0.5f}, {0.5f, 0.5f}, PictureSize * 0.6f), step.picture);
     }
-    label(element(page, "Title", {0, 0}, {1, 0}, {-4 * theme::Padding, 100}, {0, 300}), step.title,
-          theme::FontHeading, theme::Text);
-    auto* text = label(element(page, "Text", {0, 0}, {1, 0}, {-6 * theme::Padding, 200}, {0, 140}),
-                       step.text, theme::FontBody, theme::TextSecondary);
-    text->setWrap(true);
+    Object* title = element(page, "Title", {0, 0}, {1, 0}, {-4 * theme::Padding, 100});
+    label(title, step.title, theme::FontHeading, theme::Text);
+    Object* text = element(page, "Text", {0, 0}, {1, 0}, {-6 * theme::Padding, 200});
+    label(text, step.text, theme::FontBody, theme::TextSecondary)->setWrap(true);
+    keepPageFitting(page, picture, title, text);
     return illustration;
 }
 
@@ -111,8 +149,9 @@ std::unique_ptr<Object> buildLearnSteps() {
     auto* how = root->addComponent<Window_HowToLearn>();
     how->totalPage = static_cast<int>(std::size(Steps));
 
-    Object* view = element(sheet, "horizontalSS", {0, 1}, {1, 1}, {0, PageViewHeight},
-                           {0, -150 - PageViewHeight / 2});
+    Object* view =
+        element(sheet, "horizontalSS", {0, 0}, {1, 1}, {0, -PageViewTop - PageViewBottom},
+                {0, (PageViewBottom - PageViewTop) / 2});
     shape(view, theme::Clear);  // takes the swipes between the pictures
     view->addComponent<engine::RectMask>()->showMaskGraphic = false;
     auto* pager = view->addComponent<engine::PagedScrollView>();

@@ -1,14 +1,20 @@
-// The lesson-type window: a bottom sheet with the course title and its stars, the three
-// question-type switches, the hints and the start button with the grey cover that stands in for
-// it while no type is chosen. The sheet keeps to the screen's side margins and its column
-// spans the sheet, so every switch shows whole on any window; the sheet is tall enough for the
-// column without stars, whose spacing then widens.
+// The lesson-type window: a bottom sheet with the course title and its stars and the three
+// question-type switches in a column, and under it the hints and the start button with the grey
+// cover that stands in for it while no type is chosen. The sheet keeps to the screen's side
+// margins and its column spans the sheet, so every switch shows whole on any window; a tall
+// sheet is tall enough for the column without stars, whose spacing then widens. A short one, in
+// a wide window, sets the switches side by side, and its column scrolls whatever still does not
+// fit, while the hints and the start button keep their place at the bottom.
 
 #include <memory>
 #include <string>
 
+#include "engine/BoundCallback.hpp"
 #include "engine/ResourceCatalog.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/ContentSizeFitter.hpp"
+#include "engine/ui/Mask.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/VerticalLayoutGroup.hpp"
 #include "learning/Window_LessonType.hpp"
@@ -25,11 +31,13 @@ using engine::Vec2;
 using Shape = engine::Image::Shape;
 using namespace screen_build;
 
-constexpr float SheetHeight = 1520;
+constexpr float SheetHeight = 1440;
 constexpr float ColumnSpacing = 36;
 /// Room above the column for the close button, and around it.
 constexpr float ColumnTop = 140;
 constexpr float ColumnInset = 48;
+/// The hints and the start button under the column.
+constexpr float FooterHeight = 60 + ColumnSpacing + 140;
 constexpr float TitleHeight = 110;
 constexpr float StarSize = 70;
 constexpr float StarGap = 20;
@@ -57,8 +65,8 @@ Object* row(Object* column, const std::string& name, float height) {
 }
 
 /// A question-type switch: a check box and its name; the box's filling is the check mark.
-engine::Toggle* typeToggle(Object* column, const std::string& name, const std::string& text) {
-    Object* o = row(column, name, ToggleHeight);
+engine::Toggle* typeToggle(Object* parent, const std::string& name, const std::string& text) {
+    Object* o = row(parent, name, ToggleHeight);
     shape(o, theme::Background, Shape::RoundedRectangle);
     auto* toggle = o->addComponent<engine::Toggle>();
     auto* press = o->addComponent<ToggleScript>();
@@ -79,6 +87,55 @@ engine::Toggle* typeToggle(Object* column, const std::string& name, const std::s
     return toggle;
 }
 
+/// The column's row of the three switches: one under another while the sheet has its full
+/// height, side by side in a shorter sheet.
+void keepSwitchesFitting(Object* switches, Object* sheet) {
+    const auto arrange = engine::boundTo(switches, [switches, sheet] {
+        const bool sideBySide = engine::RectTransform::of(*sheet).rect().height < SheetHeight;
+        const float count = static_cast<float>(switches->childCount());
+        float k = 0;
+        for (const auto& child : switches->children()) {
+            auto& rect = engine::RectTransform::of(*child);
+            if (sideBySide) {
+                // Equal shares of the row with the column's spacing between them.
+                rect.setAnchors({k / count, 0}, {(k + 1) / count, 1});
+                rect.setSizeDelta({-ColumnSpacing * (count - 1) / count, 0});
+                rect.setAnchoredPosition({ColumnSpacing * (2 * k - (count - 1)) / (2 * count), 0});
+            } else {
+                rect.setAnchors({0, 1}, {1, 1});
+                rect.setSizeDelta({0, ToggleHeight});
+                rect.setAnchoredPosition(
+                    {0, -k * (ToggleHeight + ColumnSpacing) - ToggleHeight / 2});
+            }
+            ++k;
+        }
+        const float rows = sideBySide ? 1 : count;
+        engine::RectTransform::of(*switches).setSizeDelta(
+            {0, rows * ToggleHeight + (rows - 1) * ColumnSpacing});
+    });
+    arrange();
+    engine::RectTransform::of(*sheet).addSizeChangedListener(arrange);
+}
+
+/// The column under the close button, scrolling what a short sheet cannot show.
+Object* scrollingColumn(Object* sheet) {
+    const float bottom = ColumnInset + FooterHeight + ColumnSpacing;
+    Object* view = element(sheet, "ColumnView", {0, 0}, {1, 1},
+                           {-2 * ColumnInset, -ColumnTop - bottom}, {0, (bottom - ColumnTop) / 2});
+    shape(view, theme::Clear);  // takes the drags between the rows
+    view->addComponent<engine::RectMask>()->showMaskGraphic = false;
+    auto* scroll = view->addComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    Object* column = element(view, "Column", {0, 1}, {1, 1});
+    auto& columnRect = engine::RectTransform::of(*column);
+    columnRect.setPivot({0.5f, 1});
+    columnRect.setAnchoredPosition({0, 0});
+    column->addComponent<engine::ContentSizeFitter>()->verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = &columnRect;
+    return column;
+}
+
 /// A hint line that fades through its group.
 engine::CanvasGroup* hint(Object* parent, const std::string& name, const std::string& text,
                           engine::Color colour) {
@@ -90,9 +147,8 @@ engine::CanvasGroup* hint(Object* parent, const std::string& name, const std::st
 std::unique_ptr<Object> buildLessonType() {
     auto root = Object::createDetached("WindowPrefab_LessonType");
     engine::RectTransform::of(*root).stretchToParent();
-    HalfWindowScript* sheetWindow = bottomSheet(root.get(), SheetHeight);
+    HalfWindowScript* sheetWindow = bottomSheet(root.get(), SheetHeight, sideMargin());
     Object* sheet = sheetWindow->HalfWindowTrans.get();
-    engine::RectTransform::of(*sheet).setSizeDelta({-2 * sideMargin(), SheetHeight});
     auto* window = root->addComponent<Window_LessonType>();
 
     Object* close = element(sheet, "CloseButton", {1, 1}, {1, 1}, CloseSize,
@@ -100,9 +156,7 @@ std::unique_ptr<Object> buildLessonType() {
     sheetWindow->closeWindowButtons.emplace_back(
         makeFlatButton(close, Grey, "取消", theme::FontHeading));
 
-    Object* column =
-        element(sheet, "Column", {0, 0}, {1, 1}, {-2 * ColumnInset, -ColumnTop - ColumnInset},
-                {0, (ColumnInset - ColumnTop) / 2});
+    Object* column = scrollingColumn(sheet);
     auto* layout = column->addComponent<engine::VerticalLayoutGroup>();
     layout->spacing = ColumnSpacing;
     layout->childAlignment = engine::ChildAlignment::UpperCenter;
@@ -124,18 +178,22 @@ std::unique_ptr<Object> buildLessonType() {
     window->StarParentGO = stars;
 
     label(row(column, "Caption", CaptionHeight), "選擇題型", BodyFont, theme::TextSecondary);
-    window->Toggle_Meaning = typeToggle(column, "Toggle_Meaning", "看單字選意思");
-    window->Toggle_Listening = typeToggle(column, "Toggle_Listening", "聽發音選意思");
-    window->Toggle_Spelling = typeToggle(column, "Toggle_Spelling", "看意思拼單字");
+    Object* switches = row(column, "Switches", ToggleHeight);
+    window->Toggle_Meaning = typeToggle(switches, "Toggle_Meaning", "看單字選意思");
+    window->Toggle_Listening = typeToggle(switches, "Toggle_Listening", "聽發音選意思");
+    window->Toggle_Spelling = typeToggle(switches, "Toggle_Spelling", "看意思拼單字");
+    keepSwitchesFitting(switches, sheet);
 
     window->hintText =
         label(row(column, "hintText", HintHeight), "可以同時選擇多種題型喔", HintFont, HintInk);
 
-    Object* hints = row(column, "Hints", HintHeight);
+    Object* hints = element(sheet, "Hints", {0, 0}, {1, 0}, {-2 * ColumnInset, HintHeight},
+                            {0, FooterHeight + ColumnInset - HintHeight / 2});
     window->SelectHintCG = hint(hints, "SelectHint", "請至少選擇一種題型", SelectHintColour);
     window->CourseHintCG = hint(hints, "CourseHint", "選好了就開始上課吧！", CourseHintColour);
 
-    Object* start = row(column, "StartRow", StartSize.y);
+    Object* start = element(sheet, "StartRow", {0, 0}, {1, 0}, {-2 * ColumnInset, StartSize.y},
+                            {0, ColumnInset + StartSize.y / 2});
     window->StartButton = flatButton(start, "StartButton", "開始上課", StartColour, {0.5f, 0.5f},
                                      {0.5f, 0.5f}, StartSize, {0, 0}, theme::FontHeading);
     Object* cover = element(start, "StartButtonCover", {0.5f, 0.5f}, {0.5f, 0.5f}, StartSize);

@@ -3,7 +3,7 @@
 // vibration switch, the KK switch, the text size, the battle's question sources and count, the
 // display mode and the reminder hour. A switch off folds its slider's row away.
 
-#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,8 +34,6 @@ using Shape = engine::Image::Shape;
 using Toggles = std::vector<engine::Handle<engine::Toggle>>;
 using namespace screen_build;
 
-/// Room between the sheet and the screen's margins.
-constexpr float SheetGap = 60;
 constexpr float TitleBarHeight = 170;
 constexpr Vec2 CloseSize{160, 90};
 constexpr float IconSize = 80;
@@ -225,16 +223,11 @@ Object* scrollingColumn(Object* sheet) {
 std::unique_ptr<Object> buildSettings() {
     auto root = Object::createDetached("WindowPrefab_Settings");
     engine::RectTransform::of(*root).stretchToParent();
-    HalfWindowScript* sheetWindow = bottomSheet(root.get(), 0);
-    Object* sheet = sheetWindow->HalfWindowTrans.get();
     // The sheet spans the screen inside its margins, whatever the window's shape; the column
     // scrolls what does not fit.
-    auto& sheetRect = engine::RectTransform::of(*sheet);
-    sheetRect.setAnchors({0, 0}, {1, 1});
-    // It stands centred, so it keeps the larger of the two margins at both ends.
-    const float ends = std::max(topMargin(), downMargin()) + SheetGap;
-    sheetRect.setSizeDelta({-2 * (sideMargin() + SheetGap / 2), -2 * ends});
-    keepReadingWidth(sheet, sideMargin() + SheetGap / 2);
+    HalfWindowScript* sheetWindow =
+        bottomSheet(root.get(), std::numeric_limits<float>::max(), sideMargin() + SheetGap / 2);
+    Object* sheet = sheetWindow->HalfWindowTrans.get();
     auto* window = root->addComponent<Window_Settings>();
 
     titleBar(sheet, sheetWindow);
