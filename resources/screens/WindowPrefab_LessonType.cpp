@@ -87,11 +87,15 @@ engine::Toggle* typeToggle(Object* parent, const std::string& name, const std::s
     return toggle;
 }
 
-/// The column's row of the three switches: one under another while the sheet has its full
-/// height, side by side in a shorter sheet.
-void keepSwitchesFitting(Object* switches, Object* sheet) {
-    const auto arrange = engine::boundTo(switches, [switches, sheet] {
+/// While the sheet has its full height the column starts under the close button and its three
+/// switches stand one under another; a shorter sheet starts the column at its top, the title
+/// centred beside the close button, and sets the switches side by side.
+void keepColumnFitting(Object* sheet, Object* column, Object* switches) {
+    Object* view = column->parent();
+    const auto arrange = engine::boundTo(switches, [sheet, view, switches] {
         const bool sideBySide = engine::RectTransform::of(*sheet).rect().height < SheetHeight;
+        engine::RectTransform::of(*view).setOffsetMax(
+            {-ColumnInset, sideBySide ? -ColumnInset : -ColumnTop});
         const float count = static_cast<float>(switches->childCount());
         float k = 0;
         for (const auto& child : switches->children()) {
@@ -182,7 +186,7 @@ std::unique_ptr<Object> buildLessonType() {
     window->Toggle_Meaning = typeToggle(switches, "Toggle_Meaning", "看單字選意思");
     window->Toggle_Listening = typeToggle(switches, "Toggle_Listening", "聽發音選意思");
     window->Toggle_Spelling = typeToggle(switches, "Toggle_Spelling", "看意思拼單字");
-    keepSwitchesFitting(switches, sheet);
+    keepColumnFitting(sheet, column, switches);
 
     window->hintText =
         label(row(column, "hintText", HintHeight), "可以同時選擇多種題型喔", HintFont, HintInk);

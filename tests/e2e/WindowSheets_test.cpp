@@ -47,11 +47,26 @@ struct Sheet {
     const char* key;
     /// The player-name sheet spans the window, to hide whole whatever the hub shows behind it.
     bool spansTheWindow = false;
+    /// The lesson type's stars; none, as the word collections open it, hides their row and
+    /// widens the column's spacing. All three otherwise: the audit takes a star shrunk to
+    /// nothing for one drawn behind the text.
+    int stars = 3;
+    const char* name = key;
 };
 
-const Sheet kSheets[] = {{"events_info"}, {"needtopass"}, {"learnsteps"},     {"lessontype"},
-                         {"games"},       {"widget"},     {"username", true}, {"settings"},
-                         {"others"},      {"encourage"},  {"upload"},         {"download"}};
+const Sheet kSheets[] = {{"events_info"},
+                         {"needtopass"},
+                         {"learnsteps"},
+                         {"lessontype"},
+                         {"lessontype", false, 0, "lessontype_nostars"},
+                         {"games"},
+                         {"widget"},
+                         {"username", true},
+                         {"settings"},
+                         {"others"},
+                         {"encourage"},
+                         {"upload"},
+                         {"download"}};
 
 /// The shape the game starts in, which sets its device class.
 struct Device {
@@ -61,6 +76,8 @@ struct Device {
 
 const Device kDevices[] = {{1080, 1920, "phone"}, {1080, 2340, "longphone"}};
 const WindowSize kWindows[] = {{1200, 600, "_wide"}, {424, 700, "_short"}};
+/// The game's own window, before it is dragged.
+const WindowSize kTall{424, 920, "_tall"};
 
 struct SheetCase {
     Sheet sheet;
@@ -140,6 +157,62 @@ protected:
         return nullptr;
     }
 
+    /// From a started hub, the sheet's window opened by its key and come to rest.
+    HalfWindowScript* openSheet(LessonDriver& learner, const Sheet& sheet) {
+        Page_Index::lastSelectedBookIndex = 0;
+        Page_Index::selectedBookLevel = Page_Index::BookList().front();
+        Window_LessonType::Init("第1課", sheet.stars);
+        const std::string key = sheet.key;
+        if (key == "events_info") {
+            GameManager::SetUpEventsInfo(true);
+            EXPECT_TRUE(pumpUntil(learner, [] { return first<Window_Events>() != nullptr; }));
+        } else {
+            UIController::OpenWindow(key);
+            EXPECT_TRUE(learner.app.runUntil([] { return newestSheet() != nullptr; })) << key;
+        }
+        learner.app.advance(kSettleSeconds);
+        return newestSheet();
+    }
+
+    /// The sheet and its buttons inside the screen, at reading width, its text passing the audit.
+    static void expectRestsInside(const Sheet& s, const HalfWindowScript& sheetWindow,
+                                  const WindowSize& window) {
+        const std::string key = s.key;
+        const Rect screen = engine::RectTransform::of(*UIController::me->WINDOW_TRANS).worldRect();
+        engine::Object& sheet = *sheetWindow.HalfWindowTrans;
+        const Rect sheetRect = engine::RectTransform::of(sheet).worldRect();
+        EXPECT_TRUE(inside(sheetRect, screen))
+            << key << ": sheet " << describe(sheetRect) << " on screen " << describe(screen);
+        if (!s.spansTheWindow) {
+            EXPECT_LE(engine::RectTransform::of(sheet).rect().width,
+                      screen_build::ReadingWidth + kSlack)
+                << key << " keeps to the reading width";
+        }
+        int buttons = 0;
+        for (auto* button : sheet.getComponentsInChildren<engine::Button>()) {
+            if (!button->object().activeInHierarchy() || scrolls(button->object())) {
+                continue;
+            }
+            ++buttons;
+            const Rect r = engine::RectTransform::of(button->object()).worldRect();
+            EXPECT_TRUE(inside(r, sheetRect)) << key << ": " << button->object().name() << " "
+                                              << describe(r) << " in sheet " << describe(sheetRect);
+        }
+        EXPECT_GT(buttons, 0) << key << " has a button to close or go on";
+
+        // With what the window shows filled in (an event's details, a course's title), its text
+        // reads whole, clear of the rest.
+        testing_support::AuditLimits limits;
+        limits.minTextPixels = testing_support::minTextPixelsFor(window.width, window.height);
+        const auto audit = testing_support::auditTree(sheet, limits);
+        EXPECT_GT(audit.labelsMeasured, 0U) << key;
+        for (const auto& f : audit.findings) {
+            ADD_FAILURE() << key << ": " << testing_support::auditKindName(f.kind) << " " << f.path
+                          << " \"" << f.text << "\" " << f.value << " (limit " << f.limit
+                          << ") with " << f.other;
+        }
+    }
+
     testing_support::FakeEventServer server;
 };
 
@@ -150,57 +223,31 @@ TEST_P(WindowSheets, RestsInsideTheScreenWithItsButtons) {
     shapeWindow(c.window.width, c.window.height);
     learner.openHub();
     ASSERT_FALSE(HasFatalFailure());
-    Page_Index::lastSelectedBookIndex = 0;
-    Page_Index::selectedBookLevel = Page_Index::BookList().front();
-    // All three stars: the audit takes a star shrunk to nothing for one drawn behind the text.
-    Window_LessonType::Init("第1課", 3);
+    HalfWindowScript* sheetWindow = openSheet(learner, c.sheet);
+    ASSERT_NE(sheetWindow, nullptr) << c.sheet.key;
+    keepShot(std::string("sheet_") + c.sheet.name + "_" + c.device.name, c.window, kDrawFrames);
+    expectRestsInside(c.sheet, *sheetWindow, c.window);
+}
 
-    const std::string key = c.sheet.key;
-    if (key == "events_info") {
-        GameManager::SetUpEventsInfo(true);
-        ASSERT_TRUE(pumpUntil(learner, [] { return first<Window_Events>() != nullptr; }));
-    } else {
-        UIController::OpenWindow(key);
-        ASSERT_TRUE(learner.app.runUntil([] { return newestSheet() != nullptr; })) << key;
-    }
+class WindowSheetsDragged : public WindowSheets {};
+
+TEST_P(WindowSheetsDragged, FollowsTheWindowDraggedWideWhileOpen) {
+    const SheetCase c = GetParam();
+    LessonDriver learner(c.device.width, c.device.height);
+    learner.app.setLocalTime(kNoon);
+    shapeWindow(c.device.width, c.device.height);
+    learner.openHub();
+    ASSERT_FALSE(HasFatalFailure());
+    HalfWindowScript* sheetWindow = openSheet(learner, c.sheet);
+    ASSERT_NE(sheetWindow, nullptr) << c.sheet.key;
+    const engine::Handle<HalfWindowScript> stillOpen(sheetWindow);
+
+    shapeWindow(c.window.width, c.window.height);
+    // The canvas takes the wide reference as the window's size settles.
+    keepShot(std::string("sheet_dragged_") + c.sheet.name, c.window, kDrawFrames);
     learner.app.advance(kSettleSeconds);
-    HalfWindowScript* sheetWindow = newestSheet();
-    ASSERT_NE(sheetWindow, nullptr) << key;
-    keepShot("sheet_" + key + "_" + c.device.name, c.window, kDrawFrames);
-
-    const Rect screen = engine::RectTransform::of(*UIController::me->WINDOW_TRANS).worldRect();
-    engine::Object& sheet = *sheetWindow->HalfWindowTrans;
-    const Rect sheetRect = engine::RectTransform::of(sheet).worldRect();
-    EXPECT_TRUE(inside(sheetRect, screen))
-        << key << ": sheet " << describe(sheetRect) << " on screen " << describe(screen);
-    if (!c.sheet.spansTheWindow) {
-        EXPECT_LE(engine::RectTransform::of(sheet).rect().width,
-                  screen_build::ReadingWidth + kSlack)
-            << key << " keeps to the reading width";
-    }
-    int buttons = 0;
-    for (auto* button : sheet.getComponentsInChildren<engine::Button>()) {
-        if (!button->object().activeInHierarchy() || scrolls(button->object())) {
-            continue;
-        }
-        ++buttons;
-        const Rect r = engine::RectTransform::of(button->object()).worldRect();
-        EXPECT_TRUE(inside(r, sheetRect)) << key << ": " << button->object().name() << " "
-                                          << describe(r) << " in sheet " << describe(sheetRect);
-    }
-    EXPECT_GT(buttons, 0) << key << " has a button to close or go on";
-
-    // With what the window shows filled in (an event's details, a course's title), its text
-    // reads whole, clear of the rest.
-    testing_support::AuditLimits limits;
-    limits.minTextPixels = testing_support::minTextPixelsFor(c.window.width, c.window.height);
-    const auto audit = testing_support::auditTree(sheet, limits);
-    EXPECT_GT(audit.labelsMeasured, 0U) << key;
-    for (const auto& f : audit.findings) {
-        ADD_FAILURE() << key << ": " << testing_support::auditKindName(f.kind) << " " << f.path
-                      << " \"" << f.text << "\" " << f.value << " (limit " << f.limit << ") with "
-                      << f.other;
-    }
+    ASSERT_TRUE(stillOpen) << c.sheet.key << " closed";
+    expectRestsInside(c.sheet, *stillOpen, c.window);
 }
 
 std::vector<SheetCase> allCases() {
@@ -215,9 +262,20 @@ std::vector<SheetCase> allCases() {
     return cases;
 }
 
+std::vector<SheetCase> draggedCases() {
+    std::vector<SheetCase> cases;
+    for (const Sheet& sheet : kSheets) {
+        cases.push_back({sheet, {kTall.width, kTall.height, "tall"}, kWindows[0]});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, WindowSheetsDragged, ::testing::ValuesIn(draggedCases()),
+                         [](const auto& info) { return std::string(info.param.sheet.name); });
+
 INSTANTIATE_TEST_SUITE_P(Window, WindowSheets, ::testing::ValuesIn(allCases()),
                          [](const auto& info) {
-                             return std::string(info.param.sheet.key) + "_" +
+                             return std::string(info.param.sheet.name) + "_" +
                                     info.param.device.name + info.param.window.suffix;
                          });
 
