@@ -1,7 +1,6 @@
 #include "resources/screens/GameMenuParts.hpp"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "battle/Cover_GameWordList.hpp"
@@ -10,7 +9,6 @@
 #include "battle/Unlock_Hero_Script.hpp"
 #include "battle/Window_Bosses.hpp"
 #include "data/Data_Level.hpp"
-#include "engine/BoundCallback.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/ToggleGroup.hpp"
@@ -19,7 +17,6 @@
 #include "resources/screens/PassFeedbackBuild.hpp"
 #include "resources/screens/ScreenBuild.hpp"
 #include "resources/screens/WordParts.hpp"
-#include "screens/Format_Layout.hpp"
 #include "screens/Page_Index.hpp"
 #include "screens/ToggleScript.hpp"
 #include "screens/switchScript.hpp"
@@ -93,13 +90,6 @@ void place(Object* o, const Placement& where) {
     rect.setAnchors(where.min, where.max);
     rect.setSizeDelta(where.size);
     rect.setAnchoredPosition(where.position);
-}
-
-void layOutByOrientation(Object* watched, std::function<void(bool landscape)> lay) {
-    const auto apply =
-        engine::boundTo(watched, [lay = std::move(lay)] { lay(format_layout::isLandscape()); });
-    apply();
-    engine::RectTransform::of(*watched).addSizeChangedListener(apply);
 }
 
 LevelButtonScript* levelButton(Object* parent, int index, Vec2 position,

@@ -1,13 +1,12 @@
 #pragma once
 // Builders of the battle menu's pieces: a level button, a hero toggle with its lock, the
 // hero-unlock animation, the bosses window, the notice about the number of heroes and the
-// word-list cover with its auto-play switch; and the re-layout of an element for the screen's
-// orientation that the menu and the card pages share.
-
-#include <functional>
+// word-list cover with its auto-play switch; and the placing of an element for one orientation
+// that the menu and the card pages share.
 
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
+#include "resources/screens/ScreenBuild.hpp"
 
 namespace engine {
 class ToggleGroup;
@@ -24,9 +23,8 @@ struct Placement {
 };
 void place(engine::Object* o, const Placement& where);
 
-/// Calls lay with whether the screen is landscape, now and after every size change of watched: a
-/// window turned or dragged wide is laid out anew at once.
-void layOutByOrientation(engine::Object* watched, std::function<void(bool landscape)> lay);
+/// The menu and the card pages lay out by orientation as every other screen does.
+using screen_build::layOutByOrientation;
 
 /// The size of a level button's cell.
 inline constexpr engine::Vec2 LevelCell{220, 270};

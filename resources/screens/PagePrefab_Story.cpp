@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/BoundCallback.hpp"
 #include "engine/ResourceCatalog.hpp"
 #include "engine/ui/Button.hpp"
 #include "resources/screens/ScreenBuild.hpp"
@@ -14,7 +13,6 @@
 #include "rewards/Page_Story.hpp"
 #include "rewards/StoryBoard.hpp"
 #include "rewards/Talk_Script.hpp"
-#include "screens/Format_Layout.hpp"
 
 namespace {
 
@@ -42,26 +40,6 @@ constexpr engine::Color DialogueBack = theme::rgb(225, 233, 236);
 /// In a wide window the picture story takes these twelfths at the left, the dialogue the rest at
 /// the right, both under the tool bar: stacked, the window's half height leaves neither room.
 constexpr float StoryTwelfths = 7;
-
-/// Where an element stands: its anchors, then the offsets of its lower-left and upper-right
-/// corners from them.
-struct Place {
-    Vec2 min, max, lowerLeft, upperRight;
-};
-
-/// Stands o at its tall place or its wide one by the window's shape, and again whenever its
-/// parent's size changes (the window turned).
-void placeByShape(Object* o, const Place& tall, const Place& wide) {
-    const auto place = engine::boundTo(o, [o, tall, wide] {
-        const Place& p = format_layout::isLandscape() ? wide : tall;
-        auto& rect = engine::RectTransform::of(*o);
-        rect.setAnchors(p.min, p.max);
-        rect.setOffsetMin(p.lowerLeft);
-        rect.setOffsetMax(p.upperRight);
-    });
-    place();
-    engine::RectTransform::of(*o->parent()).addSizeChangedListener(place);
-}
 
 /// The top of the room under the tool bar, from the top of the page.
 float underToolBar() {

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/BoundCallback.hpp"
 #include "engine/ResourceCatalog.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
@@ -16,7 +15,6 @@
 #include "resources/screens/ScreenBuild.hpp"
 #include "resources/screens/ScreenCatalog.hpp"
 #include "rewards/Page_TugOfWar.hpp"
-#include "screens/Format_Layout.hpp"
 #include "screens/UIController.hpp"
 
 namespace {
@@ -56,26 +54,6 @@ constexpr engine::Color SkipColour = theme::rgb(191, 54, 12);
 constexpr engine::Color StartColour = theme::rgb(0, 121, 107);
 constexpr engine::Color LeaveColour = theme::rgb(84, 98, 106);
 constexpr engine::Color CoverColour = theme::rgb(244, 247, 246, 0.0f);
-
-/// Where an element stands: its anchors, then the offsets of its lower-left and upper-right
-/// corners from them.
-struct Place {
-    Vec2 min, max, lowerLeft = {0, 0}, upperRight = {0, 0};
-};
-
-/// Stands o at its tall place or its wide one by the window's shape, and again whenever its
-/// parent's size changes (the window turned).
-void placeByShape(Object* o, const Place& tall, const Place& wide) {
-    const auto place = engine::boundTo(o, [o, tall, wide] {
-        const Place& p = format_layout::isLandscape() ? wide : tall;
-        auto& rect = engine::RectTransform::of(*o);
-        rect.setAnchors(p.min, p.max);
-        rect.setOffsetMin(p.lowerLeft);
-        rect.setOffsetMax(p.upperRight);
-    });
-    place();
-    engine::RectTransform::of(*o->parent()).addSizeChangedListener(place);
-}
 
 /// A place of that size centred on an anchor.
 Place around(Vec2 anchor, Vec2 size) {

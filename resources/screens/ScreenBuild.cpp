@@ -1,11 +1,13 @@
 #include "resources/screens/ScreenBuild.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/ObjectInSceenInfo.hpp"
 #include "engine/BoundCallback.hpp"
 #include "engine/ui/Button.hpp"
 #include "screens/Button3Script.hpp"
+#include "screens/Format_Layout.hpp"
 #include "screens/HalfWindowScript.hpp"
 #include "screens/MoneyScript.hpp"
 #include "screens/UIController.hpp"
@@ -26,6 +28,28 @@ void keepReadingWidth(Object* o, float inset) {
     });
     keep();
     engine::RectTransform::of(*parent).addSizeChangedListener(keep);
+}
+
+void layOutByOrientation(Object* watched, std::function<void(bool landscape)> lay) {
+    layOutByOrientation(watched, watched, std::move(lay));
+}
+
+void layOutByOrientation(Object* watched, const Object* owner,
+                         std::function<void(bool landscape)> lay) {
+    const auto apply =
+        engine::boundTo(owner, [lay = std::move(lay)] { lay(format_layout::isLandscape()); });
+    apply();
+    engine::RectTransform::of(*watched).addSizeChangedListener(apply);
+}
+
+void placeByShape(Object* o, const Place& tall, const Place& wide) {
+    layOutByOrientation(o->parent(), o, [o, tall, wide](bool landscape) {
+        const Place& p = landscape ? wide : tall;
+        auto& rect = engine::RectTransform::of(*o);
+        rect.setAnchors(p.min, p.max);
+        rect.setOffsetMin(p.lowerLeft);
+        rect.setOffsetMax(p.upperRight);
+    });
 }
 
 float topMargin() {

@@ -1,7 +1,9 @@
 #pragma once
 // Small helpers the screen builders share: elements anchored in their parent, flat shapes in the
-// theme colours, labels, the device margins, the pressable flat button and the currency bar.
+// theme colours, labels, layouts by the window's shape, the device margins, the pressable flat
+// button and the currency bar.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -91,6 +93,23 @@ inline constexpr float ReadingWidth = 1827;
 /// width, centred, as its parent's size changes. A tall canvas is never as wide, so it leaves
 /// tall layouts as they are.
 void keepReadingWidth(engine::Object* o, float inset = 0);
+
+/// Calls lay with whether the window is landscape, now and after every size change of watched:
+/// a window turned or dragged wide is laid out anew at once. lay works for owner (watched unless
+/// named) and does nothing once owner is freed.
+void layOutByOrientation(engine::Object* watched, std::function<void(bool landscape)> lay);
+void layOutByOrientation(engine::Object* watched, const engine::Object* owner,
+                         std::function<void(bool landscape)> lay);
+
+/// Where an element stands: its anchors, then the offsets of its lower-left and upper-right
+/// corners from them.
+struct Place {
+    engine::Vec2 min, max, lowerLeft = {0, 0}, upperRight = {0, 0};
+};
+
+/// Stands o at its tall place or its wide one by the window's shape, and again whenever its
+/// parent's size changes (the window turned).
+void placeByShape(engine::Object* o, const Place& tall, const Place& wide);
 
 /// The device's safe margins (notch, rounded corners, home bar); none before the UI controller
 /// has measured them.
