@@ -1,9 +1,5 @@
 #include "resources/screens/InfoParts.hpp"
 
-#include <algorithm>
-
-#include "data/ObjectInSceenInfo.hpp"
-#include "engine/BoundCallback.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/LayoutElement.hpp"
@@ -25,12 +21,9 @@ constexpr float PageInset = 48;
 constexpr float CardPadding = 40;
 constexpr float CardSpacing = 20;
 constexpr float PageSpacing = 32;
-constexpr float SheetGap = 60;
 constexpr float SheetTitleHeight = 150;
 constexpr float SheetInset = 48;
 constexpr Vec2 CloseSize{160, 90};
-/// The sheet's height when the screen's is not known yet.
-constexpr float FallbackScreenHeight = 2436;
 // Reads at 4.5 to 1 or more under its white label.
 constexpr engine::Color Grey = theme::rgb(108, 117, 122);
 
@@ -151,26 +144,8 @@ InfoPage infoPage(const std::string& resource, const std::string& title) {
 
 InfoSheet infoSheet(Object* root, float height, const std::string& title) {
     InfoSheet s;
-    s.window = bottomSheet(root, height);
+    s.window = bottomSheet(root, height, sideMargin() + SheetGap / 2);
     s.sheet = s.window->HalfWindowTrans.get();
-    const float ends = std::max(topMargin(), downMargin()) + SheetGap;
-    auto& rect = engine::RectTransform::of(*s.sheet);
-    rect.setAnchors({0, 0.5f}, {1, 0.5f});
-    rect.setSizeDelta({-2 * (sideMargin() + SheetGap / 2), height});
-    rect.setAnchoredPosition({0, 0});
-    keepReadingWidth(s.sheet, sideMargin() + SheetGap / 2);
-    // The window's own height, not the reference's: a window dragged wide is shorter than its
-    // reference size says, and the sheet must stay inside it.
-    const auto keepInside = engine::boundTo(s.sheet, [root, sheet = s.sheet, height, ends] {
-        const float measured = engine::RectTransform::of(*root).rect().height;
-        const float screen = measured > 0                          ? measured
-                             : ObjectInSceenInfo::ScreenHeight > 0 ? ObjectInSceenInfo::ScreenHeight
-                                                                   : FallbackScreenHeight;
-        auto& sheetRect = engine::RectTransform::of(*sheet);
-        sheetRect.setSizeDelta({sheetRect.sizeDelta().x, std::min(height, screen - 2 * ends)});
-    });
-    keepInside();
-    engine::RectTransform::of(*root).addSizeChangedListener(keepInside);
 
     Object* close = element(s.sheet, "CloseButton", {1, 1}, {1, 1}, CloseSize,
                             {-CloseSize.x / 2 - theme::Padding, -CloseSize.y / 2 - theme::Padding});
