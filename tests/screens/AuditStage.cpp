@@ -1,6 +1,9 @@
 #include "tests/screens/AuditStage.hpp"
 
+#include <gtest/gtest.h>
+
 #include <array>
+#include <sstream>
 
 #include "data/Data_Level.hpp"
 #include "data/GameManager.hpp"
@@ -153,6 +156,32 @@ engine::Object* AuditStage::showInMainScreen(const std::string& resource) {
     const engine::Handle<engine::Object> stillThere(shown);
     app.advance(kSettle);
     return stillThere.get();
+}
+
+testing_support::AuditResult auditIn(const engine::Object& root, WindowShape window) {
+    testing_support::AuditLimits limits;
+    limits.minTextPixels = testing_support::minTextPixelsFor(window.width, window.height);
+    return testing_support::auditTree(root, limits);
+}
+
+std::string describe(const std::string& what, DeviceShape device, WindowShape window,
+                     const testing_support::AuditFinding& finding) {
+    std::ostringstream line;
+    line << what << " | class " << device.deviceClass << " (" << device.name << ") | window "
+         << window.width << "x" << window.height << " | " << auditKindName(finding.kind) << " | "
+         << finding.path << " | " << finding.value << " (limit " << finding.limit << ")";
+    if (!finding.other.empty()) {
+        line << " | with " << finding.other;
+    }
+    line << " | \"" << finding.text << "\"";
+    return line.str();
+}
+
+void expectReadable(const engine::Object& root, const std::string& what, DeviceShape device,
+                    WindowShape window) {
+    for (const auto& finding : auditIn(root, window).findings) {
+        ADD_FAILURE() << describe(what, device, window, finding);
+    }
 }
 
 }  // namespace screens_testing

@@ -9,6 +9,7 @@
 
 #include "engine/Object.hpp"
 #include "tests/support/HeadlessApp.hpp"
+#include "tests/support/ScreenAudit.hpp"
 
 namespace screens_testing {
 
@@ -59,5 +60,18 @@ private:
     WindowShape window_;
     bool built_ = false;
 };
+
+/// The audit of what is drawn under root, its text held to the least size that reads in the
+/// window.
+testing_support::AuditResult auditIn(const engine::Object& root, WindowShape window);
+
+/// A finding in one line: what was audited, the device class, the window, the kind of fault, the
+/// label's path, the value against its limit, what it met and its text.
+std::string describe(const std::string& what, DeviceShape device, WindowShape window,
+                     const testing_support::AuditFinding& finding);
+
+/// Audits root as auditIn does and fails the test once for each finding, in describe's line.
+void expectReadable(const engine::Object& root, const std::string& what, DeviceShape device,
+                    WindowShape window);
 
 }  // namespace screens_testing

@@ -16,7 +16,6 @@
 #include "screens/Page_Index.hpp"
 #include "tests/screens/AuditStage.hpp"
 #include "tests/support/DataFixture.hpp"
-#include "tests/support/ScreenAudit.hpp"
 
 namespace {
 
@@ -87,15 +86,7 @@ TEST_P(GameAudit, DrawsReadableTextAtEveryDeviceClassAndWindowShape) {
             ASSERT_NE(game, nullptr) << look.name << " | class " << device.deviceClass
                                      << " | window " << window.width << "x" << window.height;
             engine::Object* root = look.show(*game, stage);
-            testing_support::AuditLimits limits;
-            limits.minTextPixels = testing_support::minTextPixelsFor(window.width, window.height);
-            for (const auto& f : testing_support::auditTree(*root, limits).findings) {
-                ADD_FAILURE() << look.name << " | class " << device.deviceClass << " | window "
-                              << window.width << "x" << window.height << " | "
-                              << auditKindName(f.kind) << " | " << f.path << " | " << f.value
-                              << " (limit " << f.limit << ") | with " << f.other << " | \""
-                              << f.text << "\"";
-            }
+            screens_testing::expectReadable(*root, look.name, device, window);
         }
     }
 }

@@ -17,7 +17,6 @@
 #include "screens/Page_Index.hpp"
 #include "tests/screens/AuditStage.hpp"
 #include "tests/support/DataFixture.hpp"
-#include "tests/support/ScreenAudit.hpp"
 
 namespace {
 
@@ -65,15 +64,7 @@ TEST_P(GameMenuAudit, DrawsReadableTextAtEveryDeviceClassAndWindowShape) {
             Page_GameMenu& page = *Page_GameMenu::me;
             look.show(page);
             stage.settle();
-            testing_support::AuditLimits limits;
-            limits.minTextPixels = testing_support::minTextPixelsFor(window.width, window.height);
-            for (const auto& f : testing_support::auditTree(page.object(), limits).findings) {
-                ADD_FAILURE() << look.name << " | class " << device.deviceClass << " | window "
-                              << window.width << "x" << window.height << " | "
-                              << auditKindName(f.kind) << " | " << f.path << " | " << f.value
-                              << " (limit " << f.limit << ") | with " << f.other << " | \""
-                              << f.text << "\"";
-            }
+            screens_testing::expectReadable(page.object(), look.name, device, window);
         }
     }
 }

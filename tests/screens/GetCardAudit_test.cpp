@@ -9,7 +9,6 @@
 #include "battle/Page_GetCard.hpp"
 #include "engine/ui/Button.hpp"
 #include "tests/screens/AuditStage.hpp"
-#include "tests/support/ScreenAudit.hpp"
 
 namespace {
 
@@ -36,15 +35,7 @@ TEST_P(GetCardAudit, DrawsReadableTextAtEveryDeviceClassAndWindowShape) {
                 page->NextCartdButton->click();
                 stage.settle();
             }
-            testing_support::AuditLimits limits;
-            limits.minTextPixels = testing_support::minTextPixelsFor(window.width, window.height);
-            for (const auto& f : testing_support::auditTree(*root, limits).findings) {
-                ADD_FAILURE() << look.name << " | class " << device.deviceClass << " | window "
-                              << window.width << "x" << window.height << " | "
-                              << auditKindName(f.kind) << " | " << f.path << " | " << f.value
-                              << " (limit " << f.limit << ") | with " << f.other << " | \""
-                              << f.text << "\"";
-            }
+            screens_testing::expectReadable(*root, look.name, device, window);
         }
     }
 }

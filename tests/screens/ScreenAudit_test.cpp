@@ -11,7 +11,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,6 @@
 namespace {
 
 using screens_testing::AuditStage;
-using testing_support::AuditFinding;
 using testing_support::AuditKind;
 
 // Faults already known, by screen, while their fixes are under way: they are reported but do not
@@ -56,19 +54,6 @@ std::filesystem::path findingsFolder() {
     return folder;
 }
 
-std::string describe(const std::string& screen, const screens_testing::DeviceShape& device,
-                     const screens_testing::WindowShape& window, const AuditFinding& f) {
-    std::ostringstream line;
-    line << screen << " | class " << device.deviceClass << " (" << device.name << ") | window "
-         << window.width << "x" << window.height << " | " << auditKindName(f.kind) << " | "
-         << f.path << " | " << f.value << " (limit " << f.limit << ")";
-    if (!f.other.empty()) {
-        line << " | with " << f.other;
-    }
-    line << " | \"" << f.text << "\"";
-    return line.str();
-}
-
 class ScreenAudit : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ScreenAudit, DrawsReadableTextAtEveryDeviceClassAndWindowShape) {
@@ -88,14 +73,12 @@ TEST_P(ScreenAudit, DrawsReadableTextAtEveryDeviceClassAndWindowShape) {
                 // The title screen comes before the classification; the main screen after it.
                 ASSERT_EQ(GameManager::TheDevice, device.deviceClass) << "the stage's class";
             }
-            testing_support::AuditLimits limits;
-            limits.minTextPixels = testing_support::minTextPixelsFor(window.width, window.height);
-            const auto audit = testing_support::auditTree(*root, limits);
+            const auto audit = screens_testing::auditIn(*root, window);
             report << "# " << screen << " | class " << device.deviceClass << " | window "
                    << window.width << "x" << window.height << " | " << audit.labelsMeasured
                    << " labels measured\n";
             for (const auto& f : audit.findings) {
-                const std::string line = describe(screen, device, window, f);
+                const std::string line = screens_testing::describe(screen, device, window, f);
                 report << line << "\n";
                 seenKinds.insert(f.kind);
                 const bool isKnown =
@@ -146,11 +129,7 @@ TEST_P(HubViewAudit, DrawsReadableTextAtEveryDeviceClassAndWindowShape) {
                 open->click();
                 stage.settle();
             }
-            testing_support::AuditLimits limits;
-            limits.minTextPixels = testing_support::minTextPixelsFor(window.width, window.height);
-            for (const auto& f : testing_support::auditTree(*root, limits).findings) {
-                ADD_FAILURE() << describe(std::string("hub ") + c.name, device, window, f);
-            }
+            screens_testing::expectReadable(*root, std::string("hub ") + c.name, device, window);
         }
     }
 }

@@ -13,7 +13,6 @@
 #include "engine/ui/Button.hpp"
 #include "screens/SwitchController.hpp"
 #include "tests/screens/AuditStage.hpp"
-#include "tests/support/ScreenAudit.hpp"
 
 namespace {
 
@@ -50,15 +49,7 @@ TEST_P(UpgradeAudit, DrawsReadableTextAtEveryDeviceClassAndWindowShape) {
             ASSERT_TRUE(Page_Upgrade::me) << look.name;
             look.show(*Page_Upgrade::me);
             stage.settle();
-            testing_support::AuditLimits limits;
-            limits.minTextPixels = testing_support::minTextPixelsFor(window.width, window.height);
-            for (const auto& f : testing_support::auditTree(*root, limits).findings) {
-                ADD_FAILURE() << look.name << " | class " << device.deviceClass << " | window "
-                              << window.width << "x" << window.height << " | "
-                              << auditKindName(f.kind) << " | " << f.path << " | " << f.value
-                              << " (limit " << f.limit << ") | with " << f.other << " | \""
-                              << f.text << "\"";
-            }
+            screens_testing::expectReadable(*root, look.name, device, window);
         }
     }
 }
