@@ -146,6 +146,34 @@ INSTANTIATE_TEST_SUITE_P(
                       ContrastCase{theme::White, theme::rgb(0, 0, 0, 0.8f), false},  // dark veil
                       ContrastCase{theme::Text, theme::Surface, false}));
 
+// A picture shrunk to nothing, by its own scale or a parent's on either axis, as the lesson type
+// hides the stars not earned: it is drawn nowhere, so it darkens no text, wherever it stands.
+struct ShrunkCase {
+    engine::Vec3 own, parent;
+    /// Beside the text for a picture shrunk across, above it for one shrunk upright.
+    engine::Vec2 at;
+};
+
+class AuditShrunk : public AuditRules, public ::testing::WithParamInterface<ShrunkCase> {};
+
+TEST_P(AuditShrunk, APictureScaledToNothingIsNotBehindTheText) {
+    // Drawn before the text, in its ink.
+    Object* row = box(root, "Stars", GetParam().at, {200, 100});
+    row->setLocalScale(GetParam().parent);
+    Object* star = box(row, "Star", {100, 50}, {100, 100});
+    screen_build::shape(star, theme::Text);
+    star->setLocalScale(GetParam().own);
+    text(root, "Title", {500, 1500}, {400, 100});
+    EXPECT_EQ(count(AuditKind::LowContrast), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, AuditShrunk,
+                         ::testing::Values(ShrunkCase{{0, 0, 1}, {1, 1, 1}, {150, 1500}},
+                                           ShrunkCase{{0, 1, 1}, {1, 1, 1}, {150, 1500}},
+                                           ShrunkCase{{1, 1, 1}, {0, 1, 1}, {150, 1500}},
+                                           ShrunkCase{{1, 0, 1}, {1, 1, 1}, {500, 1700}},
+                                           ShrunkCase{{1, 1, 1}, {1, 0, 1}, {500, 1700}}));
+
 TEST(AuditMeasures, WcagContrastAndTheWindowsTextLimit) {
     EXPECT_NEAR(testing_support::contrastRatio(theme::White, theme::Black), 21, 1e-6);
     EXPECT_NEAR(testing_support::contrastRatio(theme::White, theme::rgb(119, 119, 119)), 4.48,

@@ -268,6 +268,12 @@ Rect visiblePart(Rect box, const std::vector<ClipRegion>& regions) {
 }
 
 bool drawsAt(const engine::Image& image, Vec2 p) {
+    // Shrunk to nothing on an axis (how a row hides the stars not earned), it is drawn nowhere;
+    // mapped back through a zero scale every point would seem to fall on it.
+    const engine::Vec3 scale = image.object().lossyScale();
+    if (scale.x == 0 || scale.y == 0) {
+        return false;
+    }
     const Rect r = image.rectTransform().rect();
     Rect filled = r;
     if (image.fillMethod == engine::Image::FillMethod::Horizontal) {
