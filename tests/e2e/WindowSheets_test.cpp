@@ -47,9 +47,8 @@ struct Sheet {
     const char* key;
     /// The player-name sheet spans the window, to hide whole whatever the hub shows behind it.
     bool spansTheWindow = false;
-    /// The lesson type's stars; none, as the word collections open it, hides their row and
-    /// widens the column's spacing. All three otherwise: the audit takes a star shrunk to
-    /// nothing for one drawn behind the text.
+    /// The lesson type's stars: those not earned are shrunk to nothing; none, as the word
+    /// collections open it, hides their row and widens the column's spacing.
     int stars = 3;
     const char* name = key;
 };
@@ -58,6 +57,7 @@ const Sheet kSheets[] = {{"events_info"},
                          {"needtopass"},
                          {"learnsteps"},
                          {"lessontype"},
+                         {"lessontype", false, 1, "lessontype_onestar"},
                          {"lessontype", false, 0, "lessontype_nostars"},
                          {"games"},
                          {"widget"},
