@@ -6,12 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "battle/Page_GameMenu.hpp"
 #include "battle/Page_GetCard.hpp"
@@ -19,8 +16,6 @@
 #include "battle/TheGame.hpp"
 #include "data/Data_Level.hpp"
 #include "data/GameManager.hpp"
-#include "data/ServerSettings.hpp"
-#include "engine/Preferences.hpp"
 #include "engine/World.hpp"
 #include "learning/Cover_WordDetail.hpp"
 #include "learning/Page_CourseList.hpp"
@@ -53,6 +48,7 @@
 #include "screens/Page_Index.hpp"
 #include "screens/UIController.hpp"
 #include "tests/e2e/BattleDriver.hpp"
+#include "tests/e2e/LoopbackServers.hpp"
 #include "tests/e2e/VirtualWindow.hpp"
 #include "tests/support/FakeEventServer.hpp"
 #include "tests/support/FakeSheetEndpoint.hpp"
@@ -60,8 +56,6 @@
 namespace {
 
 using namespace e2e_testing;
-using namespace std::chrono_literals;
-using testing_support::FakeEvent;
 
 constexpr long kDrawFrames = 20;
 // A page's black fade, or a window's slide, is over by then.
@@ -182,33 +176,13 @@ protected:
             return;
         }
         // The screens that fetch from the event server reach the loopback one.
-        testing_support::useTestCipherKey();
-        ::unsetenv(ServerSettings::kEventServerVariable);
-        engine::Preferences::reload();
-        ServerSettings::SetCommandLine(server.baseUrl(), sheet.url());
+        reachLoopbackServers(server.baseUrl(), sheet.url());
         server.addPlayer({"p1", "阿明", 50, 120, 30});
         server.addPlayer({"p2", "Ann", 20, 61, 8});
-        FakeEvent ended;
-        ended.key = "winter";
-        ended.name = "冬季單字王";
-        ended.type = "correct_num";
-        ended.start = "2024-02-01 00:00:00";
-        ended.end = "2024-02-20 23:59:59";
-        ended.isEnd = true;
-        server.addEvent(ended);
+        server.addEvent(endedWinterEvent());
         server.setEventValue("winter", "p1", "Amy", 80);
         sheet.setNews({{"新課程上線", "國中第三冊的單字已經可以學了！"},
                        {"小提醒", "記得打開每日提醒，每天進步一點點。"}});
-    }
-
-    /// Frames with short real pauses, so that the loopback server can answer.
-    static bool pumpUntil(LessonDriver& learner, const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!condition() && std::chrono::steady_clock::now() < deadline) {
-            learner.app.step();
-            std::this_thread::sleep_for(2ms);
-        }
-        return condition();
     }
 
     /// From the hub, the state the screen reads; for the battle, the battle page itself.
@@ -239,7 +213,8 @@ protected:
             case Needs::EventList:
             case Needs::EventRanking:
                 GameManager::SetUpEventsInfo(true);
-                ASSERT_TRUE(pumpUntil(learner, [] { return first<Window_Events>() != nullptr; }));
+                ASSERT_TRUE(
+                    pumpUntil(learner.app, [] { return first<Window_Events>() != nullptr; }));
                 learner.app.advance(kSettleSeconds);
                 if (needs == Needs::EventRanking) {
                     Item_EventInfo* row = first<Item_EventInfo>();
@@ -317,7 +292,7 @@ TEST_P(WindowAllScreens, OpensTheScreenOfTheKey) {
         EXPECT_TRUE(learner.app.loggedError("screen not built yet")) << screen.knownFailure;
         return;
     }
-    ASSERT_TRUE(pumpUntil(learner, [&] { return shownScreen(screen) != nullptr; }))
+    ASSERT_TRUE(pumpUntil(learner.app, [&] { return shownScreen(screen) != nullptr; }))
         << screen.key << " did not come up";
     learner.app.advance(kSettleSeconds);
     if (screen.key == std::string_view("index")) {

@@ -6,15 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "data/GameManager.hpp"
-#include "data/ServerSettings.hpp"
-#include "engine/Preferences.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
@@ -25,6 +20,7 @@
 #include "screens/Page_Index.hpp"
 #include "screens/UIController.hpp"
 #include "tests/e2e/LessonDriver.hpp"
+#include "tests/e2e/LoopbackServers.hpp"
 #include "tests/e2e/VirtualWindow.hpp"
 #include "tests/support/FakeEventServer.hpp"
 #include "tests/support/ScreenAudit.hpp"
@@ -32,7 +28,6 @@
 namespace {
 
 using namespace e2e_testing;
-using namespace std::chrono_literals;
 using engine::Rect;
 
 constexpr long kDrawFrames = 20;
@@ -119,28 +114,8 @@ protected:
             return;
         }
         // The events window lists what the loopback event server holds.
-        testing_support::useTestCipherKey();
-        ::unsetenv(ServerSettings::kEventServerVariable);
-        engine::Preferences::reload();
-        ServerSettings::SetCommandLine(server.baseUrl(), "");
-        testing_support::FakeEvent event;
-        event.key = "winter";
-        event.name = "冬季單字王";
-        event.type = "correct_num";
-        event.start = "2024-02-01 00:00:00";
-        event.end = "2024-02-20 23:59:59";
-        event.isEnd = true;
-        server.addEvent(event);
-    }
-
-    /// Frames with short real pauses, so that the loopback server can answer.
-    static bool pumpUntil(LessonDriver& learner, const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!condition() && std::chrono::steady_clock::now() < deadline) {
-            learner.app.step();
-            std::this_thread::sleep_for(2ms);
-        }
-        return condition();
+        reachLoopbackServers(server.baseUrl(), "");
+        server.addEvent(endedWinterEvent());
     }
 
     /// The sheet of the newest window opened by key.
@@ -165,7 +140,7 @@ protected:
         const std::string key = sheet.key;
         if (key == "events_info") {
             GameManager::SetUpEventsInfo(true);
-            EXPECT_TRUE(pumpUntil(learner, [] { return first<Window_Events>() != nullptr; }));
+            EXPECT_TRUE(pumpUntil(learner.app, [] { return first<Window_Events>() != nullptr; }));
         } else {
             UIController::OpenWindow(key);
             EXPECT_TRUE(learner.app.runUntil([] { return newestSheet() != nullptr; })) << key;
