@@ -4,7 +4,9 @@
 
 #include <array>
 #include <sstream>
+#include <string>
 
+#include "data/DataBaseScript.hpp"
 #include "data/Data_Level.hpp"
 #include "data/GameManager.hpp"
 #include "engine/ResourceCatalog.hpp"
@@ -14,6 +16,7 @@
 #include "resources/screens/ScreenCatalog.hpp"
 #include "screens/Page_Index.hpp"
 #include "screens/UIController.hpp"
+#include "tests/support/DataFixture.hpp"
 
 namespace screens_testing {
 namespace {
@@ -156,6 +159,20 @@ engine::Object* AuditStage::showInMainScreen(const std::string& resource) {
     const engine::Handle<engine::Object> stillThere(shown);
     app.advance(kSettle);
     return stillThere.get();
+}
+
+void studyFirstWords(int count) {
+    const SqlParams limit{SqlValue(count)};
+    const auto ids = data_testing::column(DataBaseScript::me->ContentdbPath,
+                                          "SELECT id FROM EnglishContent LIMIT ?", limit);
+    for (const auto& id : ids) {
+        SqlParams word;
+        word.emplace_back(std::stoi(id));
+        data_testing::exec(DataBaseScript::me->UserdbPath,
+                           "INSERT OR REPLACE INTO LearningRecord VALUES (?, 0, 1, 0, "
+                           "'2020-01-01 00:00:00')",
+                           word);
+    }
 }
 
 testing_support::AuditResult auditIn(const engine::Object& root, WindowShape window) {

@@ -61,6 +61,9 @@ private:
     bool built_ = false;
 };
 
+/// The learner has answered the first count words of the content, so that a battle has words.
+void studyFirstWords(int count);
+
 /// The audit of what is drawn under root, its text held to the least size that reads in the
 /// window.
 testing_support::AuditResult auditIn(const engine::Object& root, WindowShape window);

@@ -11,11 +11,9 @@
 
 #include "battle/Page_GameMenu.hpp"
 #include "battle/TheGame.hpp"
-#include "data/DataBaseScript.hpp"
 #include "engine/ui/Button.hpp"
 #include "screens/Page_Index.hpp"
 #include "tests/screens/AuditStage.hpp"
-#include "tests/support/DataFixture.hpp"
 
 namespace {
 
@@ -31,26 +29,12 @@ struct BattleLook {
     std::function<engine::Object*(TheGame&, AuditStage&)> show;
 };
 
-void learnWords() {
-    const SqlParams limit{SqlValue(kWords)};
-    const auto ids = data_testing::column(DataBaseScript::me->ContentdbPath,
-                                          "SELECT id FROM EnglishContent LIMIT ?", limit);
-    for (const auto& id : ids) {
-        SqlParams word;
-        word.emplace_back(std::stoi(id));
-        data_testing::exec(DataBaseScript::me->UserdbPath,
-                           "INSERT OR REPLACE INTO LearningRecord VALUES (?, 0, 1, 0, "
-                           "'2020-01-01 00:00:00')",
-                           word);
-    }
-}
-
 /// From the hub through the battle menu to a battle in play.
 TheGame* openBattle(AuditStage& stage) {
     if (stage.show("PagePrefab_Index") == nullptr) {
         return nullptr;
     }
-    learnWords();
+    screens_testing::studyFirstWords(kWords);
     Page_Index::StartIsland(kIsland);
     stage.settle();
     if (!Page_GameMenu::me) {

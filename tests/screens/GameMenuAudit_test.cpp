@@ -10,13 +10,11 @@
 
 #include "battle/Page_GameMenu.hpp"
 #include "battle/TheGameData.hpp"
-#include "data/DataBaseScript.hpp"
 #include "data/GameManager.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "screens/Page_Index.hpp"
 #include "tests/screens/AuditStage.hpp"
-#include "tests/support/DataFixture.hpp"
 
 namespace {
 
@@ -31,21 +29,6 @@ struct MenuLook {
     std::function<void(Page_GameMenu&)> show;
 };
 
-/// The learner has answered the first words of the content, so that the battle has words.
-void learnWords() {
-    const SqlParams limit{SqlValue(kWords)};
-    const auto ids = data_testing::column(DataBaseScript::me->ContentdbPath,
-                                          "SELECT id FROM EnglishContent LIMIT ?", limit);
-    for (const auto& id : ids) {
-        SqlParams word;
-        word.emplace_back(std::stoi(id));
-        data_testing::exec(DataBaseScript::me->UserdbPath,
-                           "INSERT OR REPLACE INTO LearningRecord VALUES (?, 0, 1, 0, "
-                           "'2020-01-01 00:00:00')",
-                           word);
-    }
-}
-
 class GameMenuAudit : public ::testing::TestWithParam<MenuLook> {};
 
 TEST_P(GameMenuAudit, DrawsReadableTextAtEveryDeviceClassAndWindowShape) {
@@ -55,7 +38,7 @@ TEST_P(GameMenuAudit, DrawsReadableTextAtEveryDeviceClassAndWindowShape) {
             AuditStage stage(device, window);
             engine::Object* hub = stage.show("PagePrefab_Index");
             ASSERT_NE(hub, nullptr);
-            learnWords();
+            screens_testing::studyFirstWords(kWords);
             GameManager::cardJSON = nlohmann::ordered_json::object({{"7", 1}, {"3", 12}});
             Page_Index::StartIsland(kIsland);
             stage.settle();
