@@ -144,7 +144,7 @@ void myCardCover(Object* parent, Page_GameMenu* page) {
     choice->not_use_card_UI_Script = ui;
 
     const float top = -topMargin() - ToolBarHeight - BarGap;
-    game_menu_build::layOutByOrientation(root, [headings, entries, none, top](bool landscape) {
+    screen_build::layOutByOrientation(root, [headings, entries, none, top](bool landscape) {
         const int perRow = landscape ? TypesPerWideRow : 1;
         const float middle = static_cast<float>(perRow - 1) / 2;
         for (int type = 0; type < CardDraw::Types; ++type) {

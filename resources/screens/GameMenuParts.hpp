@@ -6,7 +6,6 @@
 
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
-#include "resources/screens/ScreenBuild.hpp"
 
 namespace engine {
 class ToggleGroup;
@@ -22,9 +21,6 @@ struct Placement {
     engine::Vec2 min, max, size, position;
 };
 void place(engine::Object* o, const Placement& where);
-
-/// The menu and the card pages lay out by orientation as every other screen does.
-using screen_build::layOutByOrientation;
 
 /// The size of a level button's cell.
 inline constexpr engine::Vec2 LevelCell{220, 270};

@@ -167,7 +167,7 @@ std::unique_ptr<Object> buildGetCard() {
     page->closeButtonCG = group(&close->object(), 0);
 
     const TextPlaces texts{stage->findChild("Title"), page->NumParent.get(), hint};
-    game_menu_build::layOutByOrientation(root.get(), [texts, column](bool landscape) {
+    screen_build::layOutByOrientation(root.get(), [texts, column](bool landscape) {
         placeTexts(texts, landscape);
         scaleBoxColumn(column, landscape);
     });

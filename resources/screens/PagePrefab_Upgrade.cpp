@@ -305,7 +305,7 @@ Object* buildTabPage(Object* pages, const TabSpec& tab, Page_Upgrade* page) {
             page->Weapon_Item_Upgrade.emplace_back(look);
         }
     }
-    game_menu_build::layOutByOrientation(view, [content, rows](bool landscape) {
+    screen_build::layOutByOrientation(view, [content, rows](bool landscape) {
         placeRows(content, rows, landscape ? RowsPerWideLine : 1);
     });
     return view;

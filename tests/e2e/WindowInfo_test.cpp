@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "data/ServerSettings.hpp"
 #include "engine/Preferences.hpp"
@@ -19,6 +17,7 @@
 #include "screens/Page_Index.hpp"
 #include "screens/UIController.hpp"
 #include "tests/e2e/LessonDriver.hpp"
+#include "tests/e2e/LoopbackServers.hpp"
 #include "tests/e2e/Screenshots.hpp"
 #include "tests/e2e/VirtualWindow.hpp"
 #include "tests/support/FakeSheetEndpoint.hpp"
@@ -26,7 +25,6 @@
 namespace {
 
 using namespace e2e_testing;
-using namespace std::chrono_literals;
 
 constexpr long kDrawFrames = 20;
 // Longer than a window's entrance and a page's fade through black.
@@ -42,17 +40,6 @@ class WindowInfo : public OnVirtualDisplay<::testing::TestWithParam<WindowSize>>
 protected:
     void shoot(const std::string& name) { keepShot("info_" + name, GetParam(), kDrawFrames); }
 };
-
-/// Runs frames, pausing a little between them for the loopback endpoint, until the condition
-/// holds or the real time is up.
-bool pumpUntil(testing_support::HeadlessApp& app, const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!condition() && std::chrono::steady_clock::now() < deadline) {
-        app.step();
-        std::this_thread::sleep_for(2ms);
-    }
-    return condition();
-}
 
 TEST_P(WindowInfo, DrawsThePagesAndWindowsOfTheOthersWindow) {
     const WindowSize& window = GetParam();
