@@ -5,7 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <deque>
+#include <new>
 #include <random>
 
 #include "battle/LaneRules.hpp"
@@ -18,6 +21,30 @@
 #include "engine/World.hpp"
 #include "resources/screens/ScreenCatalog.hpp"
 #include "screens/UIController.hpp"
+
+namespace {
+
+// Every allocation of the program, counted, so that the tick can report how many it makes: at
+// a thousand units a side the heap's churn, not the instructions, is what grows the time.
+long allocationCount = 0;
+
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocationCount;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+
+[[gnu::noinline]] void operator delete(void* p, std::size_t /*size*/) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -85,8 +112,14 @@ void BM_LaneTick(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     TheGame* game = buildLane();
     addUnits(n, true);
+    engine::Object* numbers = UIController::me->HitBloodParent.get();
+    long allocations = 0, hits = 0;
     for (auto _ : state) {
+        const long before = allocationCount;
+        const int shown = numbers->childCount();
         game->action();
+        allocations += allocationCount - before;
+        hits += numbers->childCount() - shown;  // one number a hit; none leaves during the tick
         state.PauseTiming();
         // The tick's walks, flashes and numbers run their course; the next tick is this loop's.
         engine::Tweens::kill(game->c1.get());
@@ -95,6 +128,10 @@ void BM_LaneTick(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_hit"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max(1L, hits));
     state.SetComplexityN(n);
     engine::World::reset();
 }
