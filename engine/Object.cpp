@@ -17,6 +17,55 @@ void setAttached(Object& root, bool attached, auto& setter) {
     });
 }
 
+// The lists an activation works through, kept for the next one: an object made active every
+// tick (a damage number, say) would otherwise allocate them afresh each time. An activation's
+// callbacks may activate other objects, so each level of nesting borrows its own.
+struct ActivationLists {
+    std::vector<Handle<Object>> changed;
+    std::vector<Handle<Component>> components;
+};
+
+class BorrowedLists {
+public:
+    BorrowedLists() {
+        if (depth() == spare().size()) {
+            spare().push_back(std::make_unique<ActivationLists>());
+        }
+        lists_ = spare()[depth()++].get();
+    }
+    ~BorrowedLists() {
+        // Emptied, so that no handle keeps a freed object's life token.
+        lists_->changed.clear();
+        lists_->components.clear();
+        --depth();
+    }
+    BorrowedLists(const BorrowedLists&) = delete;
+    BorrowedLists& operator=(const BorrowedLists&) = delete;
+
+    std::vector<Handle<Object>>& changed() { return lists_->changed; }
+    /// The components as they are now, in a list that the next call refills.
+    const std::vector<Handle<Component>>& snapshot(
+        const std::vector<std::unique_ptr<Component>>& of) {
+        lists_->components.clear();
+        for (const auto& c : of) {
+            lists_->components.emplace_back(c.get());
+        }
+        return lists_->components;
+    }
+
+private:
+    static std::vector<std::unique_ptr<ActivationLists>>& spare() {
+        static std::vector<std::unique_ptr<ActivationLists>> lists;
+        return lists;
+    }
+    static size_t& depth() {
+        static size_t borrowed = 0;
+        return borrowed;
+    }
+
+    ActivationLists* lists_;
+};
+
 Vec3 rotateZ(Vec3 p, float degrees) {
     if (degrees == 0) {
         return p;
@@ -95,7 +144,8 @@ void Object::refreshActivation() {
     if (now == activeInHierarchy_) {
         return;
     }
-    std::vector<Handle<Object>> changed;
+    BorrowedLists lists;
+    std::vector<Handle<Object>>& changed = lists.changed();
     visit([&](const Object& o) {
         auto& obj = const_cast<Object&>(o);
         const bool state = obj.attached_ && obj.activeSelf_ && obj.parentActive();
@@ -107,27 +157,20 @@ void Object::refreshActivation() {
         return true;
     });
     World::instance().subtreeComponentsChanged(*this);
-    auto snapshot = [](Object& o) {
-        std::vector<Handle<Component>> list;
-        for (auto& c : o.components_) {
-            list.emplace_back(c.get());
-        }
-        return list;
-    };
     if (now) {
         // The whole subtree awakes before any of it is enabled.
-        for (auto& handle : changed) {
+        for (const auto& handle : changed) {
             if (Object* o = handle.get(); o != nullptr) {
-                for (auto& c : snapshot(*o)) {
+                for (const auto& c : lists.snapshot(o->components_)) {
                     if (c && !c->awoken_ && o->activeInHierarchy_) {
                         c->runAwake();
                     }
                 }
             }
         }
-        for (auto& handle : changed) {
+        for (const auto& handle : changed) {
             if (Object* o = handle.get(); o != nullptr) {
-                for (auto& c : snapshot(*o)) {
+                for (const auto& c : lists.snapshot(o->components_)) {
                     if (c && c->enabled_ && !c->enableCalled_ && o->activeInHierarchy_) {
                         c->runEnable();
                     }
@@ -135,9 +178,9 @@ void Object::refreshActivation() {
             }
         }
     } else {
-        for (auto& handle : changed) {
+        for (const auto& handle : changed) {
             if (Object* o = handle.get(); o != nullptr) {
-                for (auto& c : snapshot(*o)) {
+                for (const auto& c : lists.snapshot(o->components_)) {
                     if (c && c->enableCalled_) {
                         c->runDisable();
                     }
