@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/BoundCallback.hpp"
 #include "engine/Time.hpp"
 #include "engine/TweenManager.hpp"
 
 namespace engine {
+namespace {
+
+std::weak_ptr<void> lifeOf(const Tracked* owner) {
+    return owner != nullptr ? owner->lifeToken() : std::weak_ptr<void>{};
+}
+
+}  // namespace
+
 Tween::Tween(double duration, TweenTarget target)
     : duration_(std::max(0.0, duration)), target_(std::move(target)) {}
 
@@ -51,19 +58,23 @@ Tween& Tween::onComplete(Callback callback) {
 }
 
 Tween& Tween::onStart(const Tracked* owner, Callback callback) {
-    return onStart(boundTo(owner, std::move(callback)));
+    onStart_.set(std::move(callback), lifeOf(owner), true);
+    return *this;
 }
 
 Tween& Tween::onUpdate(const Tracked* owner, Callback callback) {
-    return onUpdate(boundTo(owner, std::move(callback)));
+    onUpdate_.set(std::move(callback), lifeOf(owner), true);
+    return *this;
 }
 
 Tween& Tween::onStepComplete(const Tracked* owner, Callback callback) {
-    return onStepComplete(boundTo(owner, std::move(callback)));
+    onStepComplete_.set(std::move(callback), lifeOf(owner), true);
+    return *this;
 }
 
 Tween& Tween::onComplete(const Tracked* owner, Callback callback) {
-    return onComplete(boundTo(owner, std::move(callback)));
+    onComplete_.set(std::move(callback), lifeOf(owner), true);
+    return *this;
 }
 
 void Tween::kill() {
@@ -230,7 +241,7 @@ int Tween::effectiveLoops() const {
 }
 
 void Tween::fire(CallbackSlot& slot) {
-    if (!slot.callback) {
+    if (!slot.runs()) {
         return;
     }
     // Run it moved out of its slot: it may set another in its place while it runs.

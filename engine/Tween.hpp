@@ -106,13 +106,23 @@ private:
     /// Back to before the first step, keeping the start value already read.
     void resetTimeline();
     int effectiveLoops() const;
+    // A bound callback's owner is watched from its slot rather than wrapped in with it: the
+    // wrapper would outgrow the callback's own storage, and tweens made at every hit would
+    // allocate it each time.
     struct CallbackSlot {
         Callback callback;
+        std::weak_ptr<void> ownerLife;  // empty for a null owner, which counts as gone
+        bool bound = false;
         int version = 0;  // bumped when set, so a callback that replaces itself is not restored
-        void set(Callback c) {
+        void set(Callback c) { set(std::move(c), {}, false); }
+        void set(Callback c, std::weak_ptr<void> life, bool isBound) {
             callback = std::move(c);
+            ownerLife = std::move(life);
+            bound = isBound;
             ++version;
         }
+        /// Unbound, or bound to an owner that still lives.
+        bool runs() const { return callback && !(bound && ownerLife.expired()); }
     };
 
     /// Runs a callback that may replace itself, kill or restart this tween, or make others.
