@@ -2,9 +2,16 @@
 
 #include "engine/Object.hpp"
 #include "engine/TweenManager.hpp"
+#include "engine/TweenStorage.hpp"
 
 namespace engine {
 namespace {
+
+// Tweens come and go by the hundred a frame in a battle: their blocks are reused.
+template <class T, class... Args>
+std::shared_ptr<T> made(Args&&... args) {
+    return std::allocate_shared<T>(TweenAllocator<T>{}, std::forward<Args>(args)...);
+}
 
 template <class T>
 std::shared_ptr<T> adopt(std::shared_ptr<T> tween) {
@@ -15,8 +22,8 @@ std::shared_ptr<T> adopt(std::shared_ptr<T> tween) {
 template <class T>
 std::shared_ptr<ValueTween<T>> make(std::function<T()> get, std::function<void(T)> set, T end,
                                     double duration, TweenTarget target, bool relative = false) {
-    return adopt(std::make_shared<ValueTween<T>>(std::move(get), std::move(set), end, duration,
-                                                 std::move(target), relative));
+    return adopt(made<ValueTween<T>>(std::move(get), std::move(set), end, duration,
+                                     std::move(target), relative));
 }
 
 // Per-axis transform tweens read and write one coordinate, leaving the others to other tweens.
@@ -52,7 +59,7 @@ Tweens::FloatTween axisTween(Object* object, Axis axis, float end, double durati
 }  // namespace
 
 TweenRef Tweens::timer(double seconds) {
-    return adopt(std::make_shared<Tween>(seconds));
+    return adopt(made<Tween>(seconds));
 }
 
 Tweens::FloatTween Tweens::to(std::function<float()> get, std::function<void(float)> set, float end,
@@ -128,7 +135,7 @@ Tweens::FloatTween Tweens::rotateZBy(Object* object, float degrees, double durat
 }
 
 std::shared_ptr<Sequence> Tweens::sequence(TweenTarget target) {
-    return adopt(std::make_shared<Sequence>(std::move(target)));
+    return adopt(made<Sequence>(std::move(target)));
 }
 
 void Tweens::kill(TweenTarget target) {
