@@ -366,7 +366,10 @@ void SoldierScript::flash(float changeTime) {
         if (sprite == nullptr || keepsLookWhenHit(sprite->name())) {
             continue;
         }
-        sprite->setMaterial(material_attacked);
+        // A unit struck by a crowd is flashed many times a tick: the material is set only once.
+        if (sprite->material() != material_attacked) {
+            sprite->setMaterial(material_attacked);
+        }
         if (sprite->color() != FlashColor && !isBar(sprite->name())) {
             engine::Tweens::kill(sprite, engine::SpriteTweens::kColorTag);
             recolored.emplace_back(sprite, sprite->color());
