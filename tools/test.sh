@@ -24,9 +24,10 @@ if [ "$on_ci" = ON ]; then
   cmake -S . -B "$sanitize_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLMERE_SANITIZE=ON \
     -DQUILLMERE_FUZZ=OFF -DQUILLMERE_BENCH=OFF
   cmake --build "$sanitize_dir" -j "$jobs"
-  # Few software-renderer threads per window test: the leak checker stops every thread at exit,
-  # and dozens of driver threads per process on a loaded machine have crashed its tracer.
-  LP_NUM_THREADS=2 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1 \
+  # The leak checker does not follow the thread-local blocks of libraries loaded at run time: in
+  # window tests one such entry was stale at exit, and reading it crashed the checker's tracer
+  # ("Tracer caught signal 11") after the test had passed.
+  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1:intercept_tls_get_addr=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$sanitize_dir" --output-on-failure -j "$jobs" --timeout 600 -LE rules
 fi
