@@ -1,14 +1,87 @@
 #pragma once
 // Weak references to engine objects and components that read empty once their target is gone.
 
+#include <cstddef>
 #include <memory>
+#include <new>
+#include <vector>
 
 namespace engine {
+
+/// The blocks the life tokens live in, reused last-freed first: every object and component has
+/// a token, and a damage number's handful made as many trips to the heap, scattered over it. The
+/// engine's objects live on one thread; the blocks stay for the whole run.
+class LifeTokenBlocks {
+public:
+    static constexpr std::size_t BlockSize = 32;
+
+    static void* take() {
+        Free*& free = freeList();
+        if (free == nullptr) {
+            grow();
+        }
+        Free* block = free;
+        free = block->next;
+        return block;
+    }
+    static void give(void* block) {
+        Free*& free = freeList();
+        free = new (block) Free{free};
+    }
+
+private:
+    static constexpr std::size_t BlocksPerChunk = 512;
+    struct Free {
+        Free* next;
+    };
+    struct alignas(std::max_align_t) Block {
+        std::byte bytes[BlockSize];
+    };
+
+    static Free*& freeList() {
+        static Free* free = nullptr;
+        return free;
+    }
+    static void grow() {
+        static std::vector<std::unique_ptr<Block[]>>* chunks =
+            new std::vector<std::unique_ptr<Block[]>>();  // never freed: tokens may outlive statics
+        Block* chunk = chunks->emplace_back(std::make_unique<Block[]>(BlocksPerChunk)).get();
+        for (std::size_t i = BlocksPerChunk; i-- > 0;) {
+            give(&chunk[i]);
+        }
+    }
+};
+
+/// Allocates the one control block of a life token from LifeTokenBlocks.
+template <class T>
+struct LifeTokenAllocator {
+    using value_type = T;
+    LifeTokenAllocator() = default;
+    template <class U>
+    LifeTokenAllocator(const LifeTokenAllocator<U>& /*other*/) {}  // NOLINT: rebinding
+
+    T* allocate(std::size_t n) {
+        static_assert(sizeof(T) <= LifeTokenBlocks::BlockSize &&
+                      alignof(T) <= alignof(std::max_align_t));
+        return n == 1 ? static_cast<T*>(LifeTokenBlocks::take()) : std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, std::size_t n) {
+        if (n == 1) {
+            LifeTokenBlocks::give(p);
+        } else {
+            std::allocator<T>().deallocate(p, n);
+        }
+    }
+    template <class U>
+    friend bool operator==(const LifeTokenAllocator& /*a*/, const LifeTokenAllocator<U>& /*b*/) {
+        return true;
+    }
+};
 
 /// Base of everything a Handle can point at: owns the life token that handles watch.
 class Tracked {
 public:
-    Tracked() : life_(std::make_shared<char>(0)) {}
+    Tracked() : life_(std::allocate_shared<char>(LifeTokenAllocator<char>(), 0)) {}
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
     virtual ~Tracked() = default;

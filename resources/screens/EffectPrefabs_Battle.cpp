@@ -218,12 +218,17 @@ void register_EffectPrefabs_Battle() {
         const EffectLook l = look;
         engine::ResourceCatalog::registerBuilder(n, [n, l] { return buildEffect(n, l); });
     }
-    engine::ResourceCatalog::registerBuilder("EffectPrefab_HitBlood", [] {
-        return buildNumber("EffectPrefab_HitBlood", "", kDamageColor, nullptr);
-    });
-    engine::ResourceCatalog::registerBuilder("EffectPrefab_HealBlood", [] {
-        return buildNumber("EffectPrefab_HealBlood", "+", kHealColor, "fx_heart");
-    });
+    // The names are made once: a number is built at every hit.
+    engine::ResourceCatalog::registerBuilder(
+        "EffectPrefab_HitBlood",
+        [name = std::string("EffectPrefab_HitBlood"), text = std::string()] {
+            return buildNumber(name, text, kDamageColor, nullptr);
+        });
+    engine::ResourceCatalog::registerBuilder(
+        "EffectPrefab_HealBlood",
+        [name = std::string("EffectPrefab_HealBlood"), text = std::string("+")] {
+            return buildNumber(name, text, kHealColor, "fx_heart");
+        });
     engine::ResourceCatalog::registerBuilder("EffectPrefab_Soul_Me", buildSoulMe);
     engine::ResourceCatalog::registerBuilder("EffectPrefab_Soul_Enemy", buildSoulEnemy);
 }

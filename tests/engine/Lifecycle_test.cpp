@@ -314,6 +314,36 @@ TEST(Lifecycle, HandleReadsEmptyOnceTargetIsDestroyed) {
     EXPECT_EQ(baseHandle.get(), nullptr);
 }
 
+// Life tokens are reused once nothing watches them: a handle to a gone object must stay empty
+// while new objects take the places the old ones freed, and the new ones' handles must read.
+TEST(Lifecycle, HandlesOfGoneObjectsStayEmptyAsTheirPlacesAreReused) {
+    testing_support::HeadlessApp app;
+    std::vector<engine::Handle<Object>> gone;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<Object*> made;
+        for (int i = 0; i < 700; ++i) {  // more than one block of tokens
+            made.push_back(Object::create("n"));
+            made.back()->addComponent<Recorder>("n");
+        }
+        std::vector<engine::Handle<Object>> live(made.begin(), made.end());
+        for (const auto& handle : gone) {
+            EXPECT_FALSE(handle);
+        }
+        for (size_t i = 0; i < made.size(); ++i) {
+            EXPECT_EQ(live[i].get(), made[i]);
+            EXPECT_TRUE(made[i]->getComponent<Recorder>() != nullptr);
+            if (i % 2 == 0) {
+                gone.push_back(live[i]);
+            }
+            Object::destroy(made[i]);
+        }
+        app.step();
+    }
+    for (const auto& handle : gone) {
+        EXPECT_FALSE(handle);
+    }
+}
+
 TEST(Lifecycle, ComponentDestroyedAloneLeavesItsObject) {
     testing_support::HeadlessApp app;
     calls.clear();
