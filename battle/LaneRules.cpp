@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr float kFrontSearch = 200;
 constexpr int kFastShortest = 4, kFastLongest = 10;
 // Keeps the early end of a walk clear of the rounding of the distance bound.
 constexpr float kBoundMargin = 1e-3f;
@@ -74,18 +73,23 @@ void LaneRules::compact() {
 }
 
 void LaneRules::sortSides() {
+    Fronts sideFronts[2];
     for (auto* list : {&me_, &enemy_}) {
-        // The key once per unit, not once per comparison.
+        const bool isMe = list == &me_;
+        // The key once per unit, not once per comparison; the fronts in the same pass.
         keyed_.clear();
         float maxAbsY = 0;
         bool inside = true;
+        Fronts& fronts = sideFronts[isMe ? 0 : 1];
         for (LaneUnit* u : *list) {
-            keyed_.emplace_back(sortDistance2(*u), u);
+            const float d2 = sortDistance2(*u);
+            keyed_.emplace_back(d2, u);
             maxAbsY = std::max(maxAbsY, std::fabs(u->laneY));
             inside = inside && u->laneX > MeSortX && u->laneX < EnemySortX;
+            fronts.take(*u, d2);
         }
-        (list == &me_ ? meMaxAbsY_ : enemyMaxAbsY_) = maxAbsY;
-        (list == &me_ ? meInside_ : enemyInside_) = inside;
+        (isMe ? meMaxAbsY_ : enemyMaxAbsY_) = maxAbsY;
+        (isMe ? meInside_ : enemyInside_) = inside;
         // Between two ticks the units hardly change places: most sorts find the order kept.
         const auto nearer = [](const auto& a, const auto& b) { return a.first < b.first; };
         if (std::is_sorted(keyed_.begin(), keyed_.end(), nearer)) {
@@ -98,7 +102,21 @@ void LaneRules::sortSides() {
         ++orderVersion_;
     }
     sorted_ = true;
-    frontsKnown_ = false;
+    settleFronts(sideFronts[0], sideFronts[1]);
+}
+
+void LaneRules::Fronts::take(LaneUnit& u, float d2) {
+    if (!u.inLane) {
+        return;
+    }
+    any = true;
+    least = std::min(least, u.laneX);
+    // The lead is the first of equal ones in the sorted order: nearer first, then as listed.
+    if (u.laneX > greatest || (u.laneX == greatest && lead != nullptr && d2 < leadDistance2)) {
+        greatest = u.laneX;
+        lead = &u;
+        leadDistance2 = d2;
+    }
 }
 
 void LaneRules::positionsChanged() {
@@ -107,31 +125,20 @@ void LaneRules::positionsChanged() {
 }
 
 void LaneRules::refreshFronts() {
-    bool anyMe = false, anyEnemy = false;
-    meFront_ = kFrontSearch;
-    for (const LaneUnit* u : me_) {
-        if (u->inLane) {
-            anyMe = true;
-            meFront_ = std::min(meFront_, u->laneX);
+    Fronts sideFronts[2];
+    for (auto* list : {&me_, &enemy_}) {
+        // Not sorted since the units moved: the first of equal ones is the first listed.
+        for (LaneUnit* u : *list) {
+            sideFronts[list == &me_ ? 0 : 1].take(*u, 0);
         }
     }
-    enemyFront_ = -kFrontSearch;
-    enemyLead_ = nullptr;
-    for (LaneUnit* u : enemy_) {
-        if (u->inLane) {
-            anyEnemy = true;
-            if (u->laneX > enemyFront_) {
-                enemyFront_ = u->laneX;
-                enemyLead_ = u;
-            }
-        }
-    }
-    if (!anyMe) {
-        meFront_ = towerDistance_;
-    }
-    if (!anyEnemy) {
-        enemyFront_ = -towerDistance_;
-    }
+    settleFronts(sideFronts[0], sideFronts[1]);
+}
+
+void LaneRules::settleFronts(const Fronts& me, const Fronts& enemy) {
+    meFront_ = me.any ? me.least : towerDistance_;
+    enemyFront_ = enemy.any ? enemy.greatest : -towerDistance_;
+    enemyLead_ = enemy.lead;
     frontsKnown_ = true;
 }
 

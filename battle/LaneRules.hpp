@@ -100,6 +100,21 @@ private:
     float towerDistance_ = 15;
     int walking_ = 0;
     bool leftDuringWalk_ = false;
+    /// A side's fronts: its least and greatest x among the units in it (searched from 200 in),
+    /// and the unit furthest ahead.
+    struct Fronts {
+        static constexpr float Search = 200;
+        bool any = false;
+        float least = Search;
+        float greatest = -Search;
+        LaneUnit* lead = nullptr;
+        float leadDistance2 = 0;
+
+        /// Counts the unit in, d2 being its sorting distance, in the side's order.
+        void take(LaneUnit& u, float d2);
+    };
+    /// Keeps the fronts found; an empty side's is its tower's place as of now.
+    void settleFronts(const Fronts& me, const Fronts& enemy);
     bool frontsKnown_ = false;
     float meFront_ = 0, enemyFront_ = 0;
     LaneUnit* enemyLead_ = nullptr;

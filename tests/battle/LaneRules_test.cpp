@@ -279,6 +279,26 @@ TEST_F(Lane, TheFrontsAreTheFurthestUnitsOrTheTowersPlaces) {
     EXPECT_EQ(rules.MaxPosition_enemy(), 0.5f);
 }
 
+// The sort finds the fronts in the same pass: the lead must still be the first of equal ones in
+// the sorted order, and a change after the sort must still be seen.
+TEST_F(Lane, TheSortedLeadIsTheFirstOfEqualOnesInTheSortedOrder) {
+    LaneUnit& level = add(false, 1, 10);  // joined first: last in the list until sorted
+    LaneUnit& high = add(false, 1, 10, 0.5f);
+    LaneUnit& behind = add(false, 1, 10, 0.5f);
+    add(true, 4, 10);
+    LaneUnit& heroFront = add(true, 2, 10);
+    rules.sortSides();
+    EXPECT_EQ(rules.side(false), (std::vector<LaneUnit*>{&level, &behind, &high}));
+    EXPECT_EQ(rules.Max_enemy(), &level);
+    EXPECT_EQ(rules.MaxPosition_enemy(), 1);
+    EXPECT_EQ(rules.MaxPosition_me(), 2);
+    rules.leave(level);
+    EXPECT_EQ(rules.Max_enemy(), &behind);
+    heroFront.laneX = 5;
+    rules.positionsChanged();
+    EXPECT_EQ(rules.MaxPosition_me(), 4);
+}
+
 TEST_F(Lane, EachSideSortsFurthestAheadFirstKeepingTheOrderOfEqualDistances) {
     LaneUnit& back = add(false, -10, 1);
     LaneUnit& high = add(false, 2, 1, 0.25f);
