@@ -72,7 +72,7 @@ void LaneRules::compact() {
     }
 }
 
-void LaneRules::sortSides() {
+void LaneRules::sortSides(void (*locate)(LaneUnit&)) {
     Fronts sideFronts[2];
     for (auto* list : {&me_, &enemy_}) {
         const bool isMe = list == &me_;
@@ -82,6 +82,9 @@ void LaneRules::sortSides() {
         bool inside = true;
         Fronts& fronts = sideFronts[isMe ? 0 : 1];
         for (LaneUnit* u : *list) {
+            if (locate != nullptr) {
+                locate(*u);
+            }
             const float d2 = sortDistance2(*u);
             keyed_.emplace_back(d2, u);
             maxAbsY = std::max(maxAbsY, std::fabs(u->laneY));

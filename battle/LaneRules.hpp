@@ -45,8 +45,9 @@ public:
     long orderVersion() const { return orderVersion_; }
 
     /// Orders each side by the distance from its sorting point, nearest (furthest ahead) first;
-    /// equal distances keep their order.
-    void sortSides();
+    /// equal distances keep their order. locate, when given, first sets each unit's laneX and
+    /// laneY, in the same pass (as positionsChanged would have them read).
+    void sortSides(void (*locate)(LaneUnit&) = nullptr);
     /// Tells the rules that units have moved: the fronts are computed again when next asked.
     void positionsChanged();
 

@@ -30,6 +30,13 @@ SoldierScript* soldierOf(LaneUnit* unit) {
     return static_cast<SoldierScript*>(unit);
 }
 
+// Where the unit's object stands now, for the rules.
+void readPosition(LaneUnit& unit) {
+    const engine::Vec3 p = soldierOf(&unit)->object().position();
+    unit.laneX = p.x;
+    unit.laneY = p.y;
+}
+
 void rebuildList(std::vector<engine::Handle<SoldierScript>>& list,
                  const std::vector<LaneUnit*>& side) {
     list.clear();
@@ -60,9 +67,7 @@ void TheGame::syncLane(bool force) const {
     syncedFrame_ = engine::Time::frameCount();
     for (bool isMe : {true, false}) {
         for (LaneUnit* unit : rules_->side(isMe)) {
-            const engine::Vec3 p = soldierOf(unit)->object().position();
-            unit->laneX = p.x;
-            unit->laneY = p.y;
+            readPosition(*unit);
         }
     }
     rules_->positionsChanged();
@@ -73,9 +78,11 @@ void TheGame::action() {
         EndBattle();
         return;
     }
-    syncLane(true);
+    // The lane is brought up to date in the sort's own pass over the units.
+    rules_->setTowerDistance(tower_positionX);
+    syncedFrame_ = engine::Time::frameCount();
     rules_->setCameraFollows(camMoveCameraByScript);
-    rules_->sortSides();
+    rules_->sortSides(readPosition);
     if (listedVersion_ != rules_->orderVersion()) {
         listedVersion_ = rules_->orderVersion();
         rebuildList(GO_List_me, rules_->side(true));
