@@ -8,14 +8,19 @@
 
 namespace engine {
 
-/// The blocks the life tokens live in, reused last-freed first: every object and component has
-/// a token, and a damage number's handful made as many trips to the heap, scattered over it. The
-/// engine's objects live on one thread; the blocks stay for the whole run.
-class LifeTokenBlocks {
+/// Blocks of one size, reused last-freed first: what the engine makes at every hit (objects and
+/// their life tokens) would otherwise make as many trips to the heap, scattered over it. The
+/// engine's objects live on one thread; the blocks stay for the whole run. Under the address
+/// sanitizer each block is its own allocation, so that a use after free is still caught.
+template <std::size_t Size>
+class FixedBlocks {
 public:
-    static constexpr std::size_t BlockSize = 32;
+    static constexpr std::size_t BlockSize = Size;
 
     static void* take() {
+#if defined(__SANITIZE_ADDRESS__)
+        return ::operator new(Size);
+#else
         Free*& free = freeList();
         if (free == nullptr) {
             grow();
@@ -23,10 +28,15 @@ public:
         Free* block = free;
         free = block->next;
         return block;
+#endif
     }
     static void give(void* block) {
+#if defined(__SANITIZE_ADDRESS__)
+        ::operator delete(block);
+#else
         Free*& free = freeList();
         free = new (block) Free{free};
+#endif
     }
 
 private:
@@ -35,7 +45,7 @@ private:
         Free* next;
     };
     struct alignas(std::max_align_t) Block {
-        std::byte bytes[BlockSize];
+        std::byte bytes[Size];
     };
 
     static Free*& freeList() {
@@ -44,13 +54,15 @@ private:
     }
     static void grow() {
         static std::vector<std::unique_ptr<Block[]>>* chunks =
-            new std::vector<std::unique_ptr<Block[]>>();  // never freed: tokens may outlive statics
+            new std::vector<std::unique_ptr<Block[]>>();  // never freed: blocks may outlive statics
         Block* chunk = chunks->emplace_back(std::make_unique<Block[]>(BlocksPerChunk)).get();
         for (std::size_t i = BlocksPerChunk; i-- > 0;) {
             give(&chunk[i]);
         }
     }
 };
+
+using LifeTokenBlocks = FixedBlocks<32>;
 
 /// Allocates the one control block of a life token from LifeTokenBlocks.
 template <class T>

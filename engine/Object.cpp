@@ -78,6 +78,21 @@ Vec3 rotateZ(Vec3 p, float degrees) {
 
 }  // namespace
 
+using ObjectBlocks = FixedBlocks<(sizeof(Object) + alignof(std::max_align_t) - 1) /
+                                 alignof(std::max_align_t) * alignof(std::max_align_t)>;
+
+void* Object::operator new(std::size_t size) {
+    return size == sizeof(Object) ? ObjectBlocks::take() : ::operator new(size);
+}
+
+void Object::operator delete(void* p, std::size_t size) {
+    if (size == sizeof(Object)) {
+        ObjectBlocks::give(p);
+    } else {
+        ::operator delete(p);
+    }
+}
+
 Object* Object::create(std::string name, Object* parent) {
     return attach(createDetached(std::move(name)), parent);
 }

@@ -32,6 +32,10 @@ public:
 
     ~Object() override;
 
+    // Objects are made and freed at every hit: they come from blocks of their own.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
+
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
