@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "engine/Component.hpp"
@@ -50,6 +51,16 @@ Picture drawAndKeep(const std::string& name, long frames) {
     setenv("QUILLMERE_SCREENSHOT", path.c_str(), 1);
     EXPECT_EQ(engine::WindowLoop::run(frames, engine::WindowLoop::Clock::FixedStep), 0);
     return loadPicture(path);
+}
+
+std::string windowSizeName(const ::testing::TestParamInfo<WindowSize>& info) {
+    std::string name = info.param.suffix;
+    if (name.empty()) {
+        return "Default";
+    }
+    name.erase(0, 1);
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
 }
 
 void keepShot(const std::string& name, const WindowSize& window, long frames) {

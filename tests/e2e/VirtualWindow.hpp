@@ -50,6 +50,10 @@ struct WindowSize {
     const char* suffix;
 };
 
+/// A window test's name for its window: "Default" without a suffix, else the suffix as a word
+/// ("_tall" gives "Tall").
+std::string windowSizeName(const ::testing::TestParamInfo<WindowSize>& info);
+
 /// drawAndKeep as name + the window's suffix, checking that a picture of the window's width was
 /// kept and that more than a little of it is drawn.
 void keepShot(const std::string& name, const WindowSize& window, long frames = 20);

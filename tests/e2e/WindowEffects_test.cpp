@@ -68,11 +68,6 @@ TEST_P(WindowEffects, DrawsThePassPageEffectsAndTheEnergyIllustrations) {
 INSTANTIATE_TEST_SUITE_P(Windows, WindowEffects,
                          ::testing::Values(WindowSize{424, 920, ""}, WindowSize{340, 970, "_tall"},
                                            WindowSize{1200, 600, "_wide"}),
-                         [](const auto& info) {
-                             const std::string suffix = info.param.suffix;
-                             return suffix.empty()      ? std::string("Default")
-                                    : suffix == "_tall" ? std::string("Tall")
-                                                        : std::string("Wide");
-                         });
+                         windowSizeName);
 
 }  // namespace

@@ -88,12 +88,6 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowInfo,
                          ::testing::Values(WindowSize{424, 920, ""}, WindowSize{340, 970, "_tall"},
                                            WindowSize{424, 700, "_short"},
                                            WindowSize{1200, 600, "_wide"}),
-                         [](const auto& info) {
-                             const std::string suffix = info.param.suffix;
-                             return suffix.empty()      ? std::string("Default")
-                                    : suffix == "_tall" ? std::string("Tall")
-                                    : suffix == "_wide" ? std::string("Wide")
-                                                        : std::string("Short");
-                         });
+                         windowSizeName);
 
 }  // namespace

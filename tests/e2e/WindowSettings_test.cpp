@@ -61,11 +61,6 @@ TEST_P(WindowSettings, DrawsTheWindowItsLastRowsAndAFoldedSlider) {
 INSTANTIATE_TEST_SUITE_P(Windows, WindowSettings,
                          ::testing::Values(WindowSize{424, 920, ""}, WindowSize{340, 970, "_tall"},
                                            WindowSize{424, 700, "_short"}),
-                         [](const auto& info) {
-                             const std::string suffix = info.param.suffix;
-                             return suffix.empty()      ? std::string("Default")
-                                    : suffix == "_tall" ? std::string("Tall")
-                                                        : std::string("Short");
-                         });
+                         windowSizeName);
 
 }  // namespace
