@@ -3,8 +3,9 @@
 
 #include <cstddef>
 #include <memory>
-#include <new>
 #include <vector>
+
+#include "engine/FreedBlocks.hpp"
 
 namespace engine {
 
@@ -21,12 +22,11 @@ public:
 #if defined(__SANITIZE_ADDRESS__)
         return ::operator new(Size);
 #else
-        Free*& free = freeList();
-        if (free == nullptr) {
+        void* block = freed().take();
+        if (block == nullptr) {
             grow();
+            block = freed().take();
         }
-        Free* block = free;
-        free = block->next;
         return block;
 #endif
     }
@@ -34,28 +34,26 @@ public:
 #if defined(__SANITIZE_ADDRESS__)
         ::operator delete(block);
 #else
-        Free*& free = freeList();
-        free = new (block) Free{free};
+        freed().keep(block);  // room was made for every block when its chunk was made
 #endif
     }
 
 private:
     static constexpr std::size_t BlocksPerChunk = 512;
-    struct Free {
-        Free* next;
-    };
     struct alignas(std::max_align_t) Block {
         std::byte bytes[Size];
     };
 
-    static Free*& freeList() {
-        static Free* free = nullptr;
-        return free;
+    // Never freed, as the chunks are not: blocks may outlive statics.
+    static FreedBlocks& freed() {
+        static auto* blocks = new FreedBlocks();
+        return *blocks;
     }
     static void grow() {
         static std::vector<std::unique_ptr<Block[]>>* chunks =
-            new std::vector<std::unique_ptr<Block[]>>();  // never freed: blocks may outlive statics
+            new std::vector<std::unique_ptr<Block[]>>();
         Block* chunk = chunks->emplace_back(std::make_unique<Block[]>(BlocksPerChunk)).get();
+        freed().reserve(chunks->size() * BlocksPerChunk);
         for (std::size_t i = BlocksPerChunk; i-- > 0;) {
             give(&chunk[i]);
         }

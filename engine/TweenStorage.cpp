@@ -3,6 +3,8 @@
 #include <array>
 #include <new>
 
+#include "engine/FreedBlocks.hpp"
+
 namespace engine::tween_storage {
 namespace {
 
@@ -11,15 +13,11 @@ namespace {
 constexpr std::size_t kStep = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 constexpr std::size_t kSizes = 64;
 
-struct FreeBlock {
-    FreeBlock* next;
-};
-
-// The heads of the lists, one for each size. Tweens live on the main thread only. Plain
-// pointers, so nothing here is torn down before the last tween is freed at exit.
-FreeBlock*& head(std::size_t size) {
-    static std::array<FreeBlock*, kSizes> heads{};
-    return heads[size];
+// The freed blocks of each size. Tweens live on the main thread only. Never freed, so that
+// nothing here is torn down before the last tween is freed at exit.
+FreedBlocks& freed(std::size_t size) {
+    static auto* bySize = new std::array<FreedBlocks, kSizes>();
+    return (*bySize)[size];
 }
 
 /// The list of blocks that bytes fit in exactly, counted from 0; kSizes when too large.
@@ -35,9 +33,7 @@ void* take(std::size_t bytes) {
     if (size == kSizes) {
         return ::operator new(bytes);
     }
-    FreeBlock*& first = head(size);
-    if (FreeBlock* block = first) {
-        first = block->next;
+    if (void* block = freed(size).take()) {
         return block;
     }
     return ::operator new((size + 1) * kStep);
@@ -52,8 +48,9 @@ void give(void* block, std::size_t bytes) noexcept {
         ::operator delete(block, bytes);
         return;
     }
-    FreeBlock*& first = head(size);
-    first = new (block) FreeBlock{first};
+    if (!freed(size).keep(block)) {
+        ::operator delete(block, (size + 1) * kStep);
+    }
 }
 
 }  // namespace engine::tween_storage
