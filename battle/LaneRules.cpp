@@ -10,6 +10,16 @@ constexpr int kFastShortest = 4, kFastLongest = 10;
 // Keeps the early end of a walk clear of the rounding of the distance bound.
 constexpr float kBoundMargin = 1e-3f;
 
+// How many units ahead a walk over a side starts loading them.
+constexpr std::size_t kFetchDistance = 8;
+
+void fetchUnit(const LaneUnit* u) {
+    const auto* bytes = reinterpret_cast<const char*>(u);
+    for (std::size_t at = 0; at < sizeof(LaneUnit); at += 64) {
+        __builtin_prefetch(bytes + at);
+    }
+}
+
 float sortDistance2(const LaneUnit& u) {
     const float dx = u.laneX - (u.isMe ? LaneRules::MeSortX : LaneRules::EnemySortX);
     return dx * dx + u.laneY * u.laneY;
@@ -72,7 +82,7 @@ void LaneRules::compact() {
     }
 }
 
-void LaneRules::sortSides(void (*locate)(LaneUnit&)) {
+void LaneRules::sortSides(void (*locate)(LaneUnit&), void (*fetchAhead)(const LaneUnit&)) {
     Fronts sideFronts[2];
     for (auto* list : {&me_, &enemy_}) {
         const bool isMe = list == &me_;
@@ -81,7 +91,17 @@ void LaneRules::sortSides(void (*locate)(LaneUnit&)) {
         float maxAbsY = 0;
         bool inside = true;
         Fronts& fronts = sideFronts[isMe ? 0 : 1];
-        for (LaneUnit* u : *list) {
+        const std::size_t count = list->size();
+        for (std::size_t i = 0; i < count; ++i) {
+            LaneUnit* u = (*list)[i];
+            // Units lie scattered over the heap: loading the ones a few places on while this one
+            // is read keeps a long side from waiting on each unit in turn.
+            if (i + 2 * kFetchDistance < count) {
+                fetchUnit((*list)[i + 2 * kFetchDistance]);
+            }
+            if (fetchAhead != nullptr && i + kFetchDistance < count) {
+                fetchAhead(*(*list)[i + kFetchDistance]);
+            }
             if (locate != nullptr) {
                 locate(*u);
             }

@@ -46,8 +46,11 @@ public:
 
     /// Orders each side by the distance from its sorting point, nearest (furthest ahead) first;
     /// equal distances keep their order. locate, when given, first sets each unit's laneX and
-    /// laneY, in the same pass (as positionsChanged would have them read).
-    void sortSides(void (*locate)(LaneUnit&) = nullptr);
+    /// laneY, in the same pass (as positionsChanged would have them read); fetchAhead, when
+    /// given, is called a few units before locate reaches a unit, to start loading what locate
+    /// will read of it.
+    void sortSides(void (*locate)(LaneUnit&) = nullptr,
+                   void (*fetchAhead)(const LaneUnit&) = nullptr);
     /// Tells the rules that units have moved: the fronts are computed again when next asked.
     void positionsChanged();
 

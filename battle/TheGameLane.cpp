@@ -30,11 +30,25 @@ SoldierScript* soldierOf(LaneUnit* unit) {
     return static_cast<SoldierScript*>(unit);
 }
 
+const SoldierScript* soldierOf(const LaneUnit* unit) {
+    return static_cast<const SoldierScript*>(unit);
+}
+
 // Where the unit's object stands now, for the rules.
 void readPosition(LaneUnit& unit) {
     const engine::Vec3 p = soldierOf(&unit)->object().position();
     unit.laneX = p.x;
     unit.laneY = p.y;
+}
+
+// How many units ahead the tick starts loading the unit it will come to.
+constexpr std::size_t kFetchDistance = 8;
+
+// Starts loading what a unit's turn reads first: its component and its object.
+void fetchUnit(const LaneUnit& unit) {
+    const SoldierScript* soldier = soldierOf(&unit);
+    __builtin_prefetch(soldier);
+    __builtin_prefetch(&soldier->object());
 }
 
 void rebuildList(std::vector<engine::Handle<SoldierScript>>& list,
@@ -82,7 +96,7 @@ void TheGame::action() {
     rules_->setTowerDistance(tower_positionX);
     syncedFrame_ = engine::Time::frameCount();
     rules_->setCameraFollows(camMoveCameraByScript);
-    rules_->sortSides(readPosition);
+    rules_->sortSides(readPosition, fetchUnit);
     if (listedVersion_ != rules_->orderVersion()) {
         listedVersion_ = rules_->orderVersion();
         rebuildList(GO_List_me, rules_->side(true));
@@ -94,7 +108,13 @@ void TheGame::action() {
     tickSnapshot_.insert(tickSnapshot_.end(), rules_->side(false).begin(),
                          rules_->side(false).end());
     inTick_ = true;
-    for (LaneUnit* unit : tickSnapshot_) {
+    const std::size_t count = tickSnapshot_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // As in the sort: the next units are loaded while this one acts.
+        if (i + kFetchDistance < count) {
+            fetchUnit(*tickSnapshot_[i + kFetchDistance]);
+        }
+        LaneUnit* unit = tickSnapshot_[i];
         SoldierScript* soldier = soldierOf(unit);
         if (unit->inLane && !soldier->object().isDestroying()) {
             soldier->action();
