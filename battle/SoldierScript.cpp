@@ -85,6 +85,7 @@ void SoldierScript::awake() {
     object().setLocalScale({0, 0, 0});
     for (auto* sprite : object().getComponentsInChildren<engine::SpriteRenderer>(true)) {
         sprites.emplace_back(sprite);
+        spriteRoles_.push_back({keepsLookWhenHit(sprite->name()), isBar(sprite->name())});
     }
     setShown(iceGO, false);
     if (iceTrans) {
@@ -361,16 +362,16 @@ void SoldierScript::showHit(const LaneEvent& event) {
 void SoldierScript::flash(float changeTime) {
     const float restoreAfter = changeTime > kLongFlash ? changeTime : material_change_time;
     std::vector<std::pair<engine::Handle<engine::SpriteRenderer>, engine::Color>> recolored;
-    for (const auto& handle : sprites) {
-        engine::SpriteRenderer* sprite = handle.get();
-        if (sprite == nullptr || keepsLookWhenHit(sprite->name())) {
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        engine::SpriteRenderer* sprite = spriteRoles_[i].keepsLook ? nullptr : sprites[i].get();
+        if (sprite == nullptr) {
             continue;
         }
         // A unit struck by a crowd is flashed many times a tick: the material is set only once.
         if (sprite->material() != material_attacked) {
             sprite->setMaterial(material_attacked);
         }
-        if (sprite->color() != FlashColor && !isBar(sprite->name())) {
+        if (sprite->color() != FlashColor && !spriteRoles_[i].isBar) {
             engine::Tweens::kill(sprite, engine::SpriteTweens::kColorTag);
             recolored.emplace_back(sprite, sprite->color());
             sprite->setColor(FlashColor);
@@ -387,9 +388,10 @@ void SoldierScript::flash(float changeTime) {
                 }
             }
             // Every flashed sprite gets its material back, the bar's too, so none stays white.
-            for (const auto& handle : sprites) {
-                engine::SpriteRenderer* sprite = handle.get();
-                if (sprite != nullptr && !keepsLookWhenHit(sprite->name())) {
+            for (std::size_t i = 0; i < sprites.size(); ++i) {
+                engine::SpriteRenderer* sprite =
+                    spriteRoles_[i].keepsLook ? nullptr : sprites[i].get();
+                if (sprite != nullptr) {
                     sprite->setMaterial(material_normal);
                 }
             }

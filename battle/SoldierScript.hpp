@@ -143,6 +143,13 @@ private:
     void showCard(int type);
     void destroyUnit();
 
+    /// What the hit flash does with each of sprites, read from its name once: a unit struck by a
+    /// crowd is flashed many times a tick.
+    struct SpriteRole {
+        bool keepsLook = false;
+        bool isBar = false;
+    };
+    std::vector<SpriteRole> spriteRoles_;
     engine::PausedTweens icePaused_;
     engine::TweenRef barScale_, barColor_;
     /// How long the hit being taken flashes, when it is not a unit's strike.
