@@ -132,17 +132,12 @@ void BM_LaneTick(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.counters["allocs_per_hit"] =
         static_cast<double>(allocations) / static_cast<double>(std::max(1L, hits));
-    state.SetComplexityN(n);
     engine::World::reset();
 }
-BENCHMARK(BM_LaneTick)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Iterations(40)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
+// A small lane's tick is short, so it runs more ticks: a moment of the machine's own noise then
+// weighs on it no more than on the long ticks of a large one.
+BENCHMARK(BM_LaneTick)->Arg(10)->Arg(100)->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LaneTick)->Arg(1000)->Arg(5000)->Iterations(40)->Unit(benchmark::kMicrosecond);
 
 // The plain rules' share of the tick: the sort and every unit's turn, nothing shown.
 void BM_LaneRulesTick(benchmark::State& state) {
