@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
@@ -58,15 +59,41 @@ double residentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-// Everything but the units themselves: effects, numbers, souls, the page and the world.
-long objectsBesideUnits() {
-    const engine::Object* units =
-        UIController::me ? UIController::me->SoldierParent.get() : nullptr;
-    return objectsInWorld() - (units != nullptr ? objectsUnder(*units) : 0);
-}
-
 long unitsAlive() {
     return static_cast<long>(TheGame::GO_List_me.size() + TheGame::GO_List_enemy.size());
+}
+
+// The objects under a parent, the parent left out.
+long objectsBelow(const engine::Handle<engine::Object>& parent) {
+    return parent ? objectsUnder(*parent) - 1 : 0;
+}
+
+// The short-lived looks of the fighting: numbers, hit effects and souls, each gone within
+// seconds of its making, so their count follows how many units fight at that moment.
+long effectsAlive() {
+    const UIController& ui = *UIController::me;
+    return objectsBelow(ui.HitBloodParent) + objectsBelow(ui.HitEffectParent) +
+           objectsBelow(ui.SoulParent);
+}
+
+// Everything that is neither a unit nor an effect: the page, the world and their parts.
+long standingObjects() {
+    return objectsInWorld() - objectsBelow(UIController::me->SoldierParent) - effectsAlive();
+}
+
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
+// What the battle holds at this moment, under names ending in the moment's label.
+void report(benchmark::State& state, const std::string& moment) {
+    state.counters["objects_" + moment] = static_cast<double>(objectsInWorld());
+    state.counters["standing_" + moment] = static_cast<double>(standingObjects());
+    state.counters["effects_" + moment] = static_cast<double>(effectsAlive());
+    state.counters["units_" + moment] = static_cast<double>(unitsAlive());
+    state.counters["resident_MB_" + moment] = residentMegabytes();
+    state.counters["heap_MB_" + moment] = heapMegabytes();
 }
 
 bool battlePlays() {
@@ -136,15 +163,9 @@ void BM_TenMinuteBattle(benchmark::State& state) {
             return;
         }
         playMinutes(1);
-        state.counters["objects_1min"] = static_cast<double>(objectsInWorld());
-        state.counters["beside_units_1min"] = static_cast<double>(objectsBesideUnits());
-        state.counters["units_1min"] = static_cast<double>(unitsAlive());
-        state.counters["resident_MB_1min"] = residentMegabytes();
+        report(state, "1min");
         playMinutes(kMinutes - 1);
-        state.counters["objects_10min"] = static_cast<double>(objectsInWorld());
-        state.counters["beside_units_10min"] = static_cast<double>(objectsBesideUnits());
-        state.counters["units_10min"] = static_cast<double>(unitsAlive());
-        state.counters["resident_MB_10min"] = residentMegabytes();
+        report(state, "10min");
         state.counters["still_running"] = TheGame::GameStatus == TheGame::GameRunning ? 1 : 0;
     }
 }
