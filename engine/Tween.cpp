@@ -38,17 +38,17 @@ Tween& Tween::setTag(std::string tag) {
 }
 
 Tween& Tween::onStart(Callback callback) {
-    onStart_.set(std::move(callback));
+    rare(&RareCallbacks::onStart).set(std::move(callback));
     return *this;
 }
 
 Tween& Tween::onUpdate(Callback callback) {
-    onUpdate_.set(std::move(callback));
+    rare(&RareCallbacks::onUpdate).set(std::move(callback));
     return *this;
 }
 
 Tween& Tween::onStepComplete(Callback callback) {
-    onStepComplete_.set(std::move(callback));
+    rare(&RareCallbacks::onStepComplete).set(std::move(callback));
     return *this;
 }
 
@@ -58,17 +58,17 @@ Tween& Tween::onComplete(Callback callback) {
 }
 
 Tween& Tween::onStart(const Tracked* owner, Callback callback) {
-    onStart_.set(std::move(callback), lifeOf(owner), true);
+    rare(&RareCallbacks::onStart).set(std::move(callback), lifeOf(owner), true);
     return *this;
 }
 
 Tween& Tween::onUpdate(const Tracked* owner, Callback callback) {
-    onUpdate_.set(std::move(callback), lifeOf(owner), true);
+    rare(&RareCallbacks::onUpdate).set(std::move(callback), lifeOf(owner), true);
     return *this;
 }
 
 Tween& Tween::onStepComplete(const Tracked* owner, Callback callback) {
-    onStepComplete_.set(std::move(callback), lifeOf(owner), true);
+    rare(&RareCallbacks::onStepComplete).set(std::move(callback), lifeOf(owner), true);
     return *this;
 }
 
@@ -97,7 +97,7 @@ void Tween::complete() {
     if (!begun_) {
         begun_ = true;
         begin();
-        fire(onStart_);
+        fire(&RareCallbacks::onStart);
         if (generation != generation_ || state_ != State::Active) {
             return;
         }
@@ -183,7 +183,7 @@ void Tween::advanceTo(double time, bool oneLoopAtMost) {
         if (!begun_) {
             begun_ = true;
             begin();
-            fire(onStart_);
+            fire(&RareCallbacks::onStart);
             if (interrupted()) {
                 return;
             }
@@ -196,7 +196,7 @@ void Tween::advanceTo(double time, bool oneLoopAtMost) {
         if (time + kTimeEpsilon < loopEnd) {
             render(time - loopStart, false);
             if (!interrupted()) {
-                fire(onUpdate_);
+                fire(&RareCallbacks::onUpdate);
             }
             return;
         }
@@ -204,12 +204,12 @@ void Tween::advanceTo(double time, bool oneLoopAtMost) {
         if (interrupted()) {
             return;
         }
-        fire(onUpdate_);
+        fire(&RareCallbacks::onUpdate);
         if (interrupted()) {
             return;
         }
         ++loopsDone_;
-        fire(onStepComplete_);
+        fire(&RareCallbacks::onStepComplete);
         if (interrupted()) {
             return;
         }
@@ -251,6 +251,19 @@ void Tween::fire(CallbackSlot& slot) {
     running();
     if (slot.version == version) {
         slot.callback = std::move(running);
+    }
+}
+
+Tween::CallbackSlot& Tween::rare(RareSlot slot) {
+    if (!rare_) {
+        rare_ = std::make_unique<RareCallbacks>();
+    }
+    return (*rare_).*slot;
+}
+
+void Tween::fire(RareSlot slot) {
+    if (rare_) {
+        fire((*rare_).*slot);
     }
 }
 

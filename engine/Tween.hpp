@@ -128,13 +128,24 @@ private:
     /// Runs a callback that may replace itself, kill or restart this tween, or make others.
     static void fire(CallbackSlot& slot);
 
+    // The callbacks few tweens set, kept apart: the battle makes several tweens at every hit,
+    // and what each one weighs is memory written that a thousand units no longer find cached.
+    struct RareCallbacks {
+        CallbackSlot onStart, onUpdate, onStepComplete;
+    };
+    using RareSlot = CallbackSlot RareCallbacks::*;
+    /// The slot, made when a callback is first set in any of them.
+    CallbackSlot& rare(RareSlot slot);
+    void fire(RareSlot slot);
+
     double duration_;
     double delay_ = 0;
     Ease ease_ = kDefaultEase;
     int loops_ = 1;
     std::string tag_;
     TweenTarget target_;
-    CallbackSlot onStart_, onUpdate_, onStepComplete_, onComplete_;
+    std::unique_ptr<RareCallbacks> rare_;
+    CallbackSlot onComplete_;
 
     State state_ = State::Active;
     bool paused_ = false;
