@@ -9,11 +9,11 @@
 
 namespace engine {
 
-/// Blocks of one size, reused last-freed first: what the engine makes at every hit (objects and
-/// their life tokens) would otherwise make as many trips to the heap, scattered over it. The
-/// engine's objects live on one thread; the blocks stay for the whole run. Under the address
-/// sanitizer each block is its own allocation, so that a use after free is still caught.
-template <std::size_t Size>
+/// Blocks of one size and alignment, reused last-freed first: what the engine makes at every hit
+/// (objects and their life tokens) would otherwise make as many trips to the heap, scattered over
+/// it. The engine's objects live on one thread; the blocks stay for the whole run. Under the
+/// address sanitizer each block is its own allocation, so that a use after free is still caught.
+template <std::size_t Size, std::size_t Align = alignof(std::max_align_t)>
 class FixedBlocks {
 public:
     static constexpr std::size_t BlockSize = Size;
@@ -40,7 +40,7 @@ public:
 
 private:
     static constexpr std::size_t BlocksPerChunk = 512;
-    struct alignas(std::max_align_t) Block {
+    struct alignas(Align) Block {
         std::byte bytes[Size];
     };
 

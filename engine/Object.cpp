@@ -78,8 +78,10 @@ Vec3 rotateZ(Vec3 p, float degrees) {
 
 }  // namespace
 
-using ObjectBlocks = FixedBlocks<(sizeof(Object) + alignof(std::max_align_t) - 1) /
-                                 alignof(std::max_align_t) * alignof(std::max_align_t)>;
+// Each object starts a cache line: the transform and flags at its start are then one load.
+constexpr std::size_t kCacheLine = 64;
+using ObjectBlocks =
+    FixedBlocks<(sizeof(Object) + kCacheLine - 1) / kCacheLine * kCacheLine, kCacheLine>;
 
 void* Object::operator new(std::size_t size) {
     return size == sizeof(Object) ? ObjectBlocks::take() : ::operator new(size);

@@ -162,24 +162,26 @@ private:
     bool parentActive() const;
     std::unique_ptr<Object> detachFromParent();
 
-    std::string name_;
+    // First what the walks over the world read of every object (its transform, whether it is
+    // active or going): an object's block starts a cache line, and these fill that line.
+    Object* parent_ = nullptr;
+    Vec3 localPosition_{};
+    float localRotationZ_ = 0;
+    Vec3 localScale_{1, 1, 1};
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool attached_ = false;  // in the scene: a root of the world or under an attached parent
     bool destroying_ = false;
     bool persistent_ = false;
+    std::string name_;
     // Where this subtree's components sit in each of the world's component lists, counted from
     // where its parent's sit (a root's from the start), and how many; World::relist keeps them.
     std::array<size_t, kComponentListKinds> listedStart_{};
     std::array<size_t, kComponentListKinds> listedCount_{};
     bool listsDirty_ = true;   // something in this subtree changed since the lists were made
     bool listsRemake_ = true;  // the whole subtree is to be listed afresh
-    Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    Vec3 localPosition_{};
-    Vec3 localScale_{1, 1, 1};
-    float localRotationZ_ = 0;
 };
 
 }  // namespace engine
