@@ -10,6 +10,23 @@ struct LaneUnit {
     bool isTower = false;
     bool isAttacking = false;
     bool isIced = false;
+
+    // ---- Kept by the lane ----
+    // First, beside the side, so that the passes over a whole side read one place of each unit.
+    /// Where the unit stands, as of the last tick (the walk tweens move it in between).
+    float laneX = 0;
+    float laneY = 0;
+    /// In its side's list.
+    bool inLane = false;
+    /// Its hit points reached 0: the death is on its way and must not be armed again.
+    bool dying = false;
+    /// The "mymotion" last set: 0 walking, 1 a cycle's start, 2 the rest of the cycle.
+    int motion = -1;
+    /// Burning: every burnEvery ticks of its own it takes burnDamage.
+    int burnEvery = 1;
+    float burnDamage = 0;
+    int burnTicks = 0;
+
     float blood_total = 10;
     float blood_current = 0;
     float attact_power = 3;
@@ -32,19 +49,4 @@ struct LaneUnit {
     bool isBurner = false;
     bool isBurning = false;
     int counter = 0;
-
-    // ---- Kept by the lane ----
-    /// Where the unit stands, as of the last tick (the walk tweens move it in between).
-    float laneX = 0;
-    float laneY = 0;
-    /// The "mymotion" last set: 0 walking, 1 a cycle's start, 2 the rest of the cycle.
-    int motion = -1;
-    /// In its side's list.
-    bool inLane = false;
-    /// Its hit points reached 0: the death is on its way and must not be armed again.
-    bool dying = false;
-    /// Burning: every burnEvery ticks of its own it takes burnDamage.
-    int burnEvery = 1;
-    float burnDamage = 0;
-    int burnTicks = 0;
 };
