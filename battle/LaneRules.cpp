@@ -10,16 +10,6 @@ constexpr int kFastShortest = 4, kFastLongest = 10;
 // Keeps the early end of a walk clear of the rounding of the distance bound.
 constexpr float kBoundMargin = 1e-3f;
 
-// How many units ahead a walk over a side starts loading them.
-constexpr std::size_t kFetchDistance = 8;
-
-void fetchUnit(const LaneUnit* u) {
-    const auto* bytes = reinterpret_cast<const char*>(u);
-    for (std::size_t at = 0; at < sizeof(LaneUnit); at += 64) {
-        __builtin_prefetch(bytes + at);
-    }
-}
-
 float sortDistance2(const LaneUnit& u) {
     const float dx = u.laneX - (u.isMe ? LaneRules::MeSortX : LaneRules::EnemySortX);
     return dx * dx + u.laneY * u.laneY;
@@ -82,7 +72,16 @@ void LaneRules::compact() {
     }
 }
 
-void LaneRules::sortSides(void (*locate)(LaneUnit&), void (*fetchAhead)(const LaneUnit&)) {
+void LaneRules::fetchAheadOf(const std::vector<LaneUnit*>& units, std::size_t i, FetchAhead fetch) {
+    if (i + 2 * FetchDistance < units.size()) {
+        fetch(*units[i + 2 * FetchDistance], Fetch::Fields);
+    }
+    if (i + FetchDistance < units.size()) {
+        fetch(*units[i + FetchDistance], Fetch::Linked);
+    }
+}
+
+void LaneRules::sortSides(void (*locate)(LaneUnit&), FetchAhead fetch) {
     Fronts sideFronts[2];
     for (auto* list : {&me_, &enemy_}) {
         const bool isMe = list == &me_;
@@ -96,11 +95,8 @@ void LaneRules::sortSides(void (*locate)(LaneUnit&), void (*fetchAhead)(const La
             LaneUnit* u = (*list)[i];
             // Units lie scattered over the heap: loading the ones a few places on while this one
             // is read keeps a long side from waiting on each unit in turn.
-            if (i + 2 * kFetchDistance < count) {
-                fetchUnit((*list)[i + 2 * kFetchDistance]);
-            }
-            if (fetchAhead != nullptr && i + kFetchDistance < count) {
-                fetchAhead(*(*list)[i + kFetchDistance]);
+            if (fetch != nullptr) {
+                fetchAheadOf(*list, i, fetch);
             }
             if (locate != nullptr) {
                 locate(*u);

@@ -44,13 +44,19 @@ public:
     /// Changes whenever a side's order or members change.
     long orderVersion() const { return orderVersion_; }
 
+    /// A pass over many units starts loading each a few places before it reaches it: first the
+    /// unit's own fields, then, half as far ahead, what those fields point to.
+    enum class Fetch { Fields, Linked };
+    using FetchAhead = void (*)(const LaneUnit&, Fetch);
+    static constexpr std::size_t FetchDistance = 8;
+    /// Asks fetch for the units ahead of units[i].
+    static void fetchAheadOf(const std::vector<LaneUnit*>& units, std::size_t i, FetchAhead fetch);
+
     /// Orders each side by the distance from its sorting point, nearest (furthest ahead) first;
     /// equal distances keep their order. locate, when given, first sets each unit's laneX and
-    /// laneY, in the same pass (as positionsChanged would have them read); fetchAhead, when
-    /// given, is called a few units before locate reaches a unit, to start loading what locate
-    /// will read of it.
-    void sortSides(void (*locate)(LaneUnit&) = nullptr,
-                   void (*fetchAhead)(const LaneUnit&) = nullptr);
+    /// laneY, in the same pass (as positionsChanged would have them read); fetch, when given,
+    /// loads ahead what locate reads.
+    void sortSides(void (*locate)(LaneUnit&) = nullptr, FetchAhead fetch = nullptr);
     /// Tells the rules that units have moved: the fronts are computed again when next asked.
     void positionsChanged();
 

@@ -34,6 +34,8 @@ const SoldierScript* soldierOf(const LaneUnit* unit) {
     return static_cast<const SoldierScript*>(unit);
 }
 
+constexpr std::size_t kCacheLine = 64;
+
 // Where the unit's object stands now, for the rules.
 void readPosition(LaneUnit& unit) {
     const engine::Vec3 p = soldierOf(&unit)->object().position();
@@ -41,14 +43,19 @@ void readPosition(LaneUnit& unit) {
     unit.laneY = p.y;
 }
 
-// How many units ahead the tick starts loading the unit it will come to.
-constexpr std::size_t kFetchDistance = 8;
-
-// Starts loading what a unit's turn reads first: its component and its object.
-void fetchUnit(const LaneUnit& unit) {
+// Starts loading what a unit's turn reads first: its component's fields (the place of its object
+// among them), then its object.
+void fetchUnit(const LaneUnit& unit, LaneRules::Fetch what) {
     const SoldierScript* soldier = soldierOf(&unit);
+    if (what == LaneRules::Fetch::Linked) {
+        __builtin_prefetch(&soldier->object());
+        return;
+    }
     __builtin_prefetch(soldier);
-    __builtin_prefetch(&soldier->object());
+    const auto* lane = reinterpret_cast<const char*>(&unit);
+    for (std::size_t at = 0; at < sizeof(LaneUnit); at += kCacheLine) {
+        __builtin_prefetch(lane + at);
+    }
 }
 
 void rebuildList(std::vector<engine::Handle<SoldierScript>>& list,
@@ -111,9 +118,7 @@ void TheGame::action() {
     const std::size_t count = tickSnapshot_.size();
     for (std::size_t i = 0; i < count; ++i) {
         // As in the sort: the next units are loaded while this one acts.
-        if (i + kFetchDistance < count) {
-            fetchUnit(*tickSnapshot_[i + kFetchDistance]);
-        }
+        LaneRules::fetchAheadOf(tickSnapshot_, i, fetchUnit);
         LaneUnit* unit = tickSnapshot_[i];
         SoldierScript* soldier = soldierOf(unit);
         if (unit->inLane && !soldier->object().isDestroying()) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -367,6 +368,37 @@ TEST(LaneCrowd, WalksEndingEarlyMatchTheWholeWalk) {
     }
     for (size_t i = 0; i < early.size(); ++i) {
         EXPECT_EQ(early[i].blood_current, whole[i].blood_current) << "unit " << i;
+    }
+}
+
+// The sort's loading ahead asks for every unit after the first few, once for its fields and once
+// for what they point to, and never past the end of a side, however long the side.
+std::vector<std::pair<const LaneUnit*, LaneRules::Fetch>> fetched;
+
+void recordFetch(const LaneUnit& unit, LaneRules::Fetch what) {
+    fetched.emplace_back(&unit, what);
+}
+
+TEST(LaneFetchAhead, AsksForEachUnitAheadOnceAndNoneBeyondTheSide) {
+    constexpr std::size_t d = LaneRules::FetchDistance;
+    for (const std::size_t side : {std::size_t{0}, std::size_t{1}, d, 2 * d, 2 * d + 3, 40 * d}) {
+        std::deque<LaneUnit> units(side);
+        LaneRules rules;
+        for (LaneUnit& u : units) {
+            rules.join(u);
+        }
+        fetched.clear();
+        rules.sortSides(nullptr, recordFetch);
+        std::map<const LaneUnit*, int> fields, linked;
+        for (const auto& [unit, what] : fetched) {
+            ++(what == LaneRules::Fetch::Fields ? fields : linked)[unit];
+        }
+        const auto& list = rules.side(true);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            EXPECT_EQ(fields[list[i]], i >= 2 * d ? 1 : 0) << side << " units, unit " << i;
+            EXPECT_EQ(linked[list[i]], i >= d ? 1 : 0) << side << " units, unit " << i;
+        }
+        EXPECT_EQ(fetched.size(), (side > 2 * d ? side - 2 * d : 0) + (side > d ? side - d : 0));
     }
 }
 
