@@ -1,8 +1,8 @@
 // A long battle on its page, headless: the first island's last level with both towers too hardy to
 // fall, a learner who answers every question right and sends every hero it can, run for ten
-// minutes of game time. It reports the objects in the world and the process's resident memory
-// after the first minute and at the end, beside the units alive at each moment: what a long battle
-// leaves behind must not grow with its length.
+// minutes of game time. After the first minute and at the end it reports the objects in the world
+// (the units', the short-lived effects' and the standing rest), the units alive, the heap in use
+// and the resident memory: what a long battle leaves behind must not grow with its length.
 
 #include <benchmark/benchmark.h>
 
