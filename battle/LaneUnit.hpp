@@ -12,7 +12,7 @@ struct LaneUnit {
     bool isIced = false;
 
     // ---- Kept by the lane ----
-    // First, beside the side, so that the passes over a whole side read one place of each unit.
+    // Next to the side (isMe), so that a pass over a whole side reads one place of each unit.
     /// Where the unit stands, as of the last tick (the walk tweens move it in between).
     float laneX = 0;
     float laneY = 0;

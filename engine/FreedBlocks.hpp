@@ -1,8 +1,8 @@
 #pragma once
 // The freed blocks of one size, kept in an array of their own. A list threaded through the freed
-// blocks would read each block to find the next: at a thousand units a side those blocks have
-// left the caches, and every allocation would wait on one. Here taking a block reads the array
-// only; the block itself is first touched by what is built in it.
+// blocks would read each block to find the next: once many blocks are in play, a block freed a
+// while ago has left the caches, and every allocation would wait on one. Here taking a block
+// reads the array only; the block itself is first touched by what is built in it.
 
 #include <vector>
 
