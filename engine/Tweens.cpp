@@ -58,8 +58,8 @@ Tweens::FloatTween axisTween(Object* object, Axis axis, float end, double durati
 
 }  // namespace
 
-TweenRef Tweens::timer(double seconds) {
-    return adopt(made<Tween>(seconds));
+TweenRef Tweens::timer(double seconds, TweenTarget target) {
+    return adopt(made<Tween>(seconds, std::move(target)));
 }
 
 Tweens::FloatTween Tweens::to(std::function<float()> get, std::function<void(float)> set, float end,

@@ -27,8 +27,9 @@ public:
     using Vec3Tween = std::shared_ptr<ValueTween<Vec3>>;
     using ColorTween = std::shared_ptr<ValueTween<Color>>;
 
-    /// A do-nothing tween of that length with no target: a delayed call on the main thread.
-    static TweenRef timer(double seconds);
+    /// A do-nothing tween of that length: a delayed call on the main thread, stopped with its
+    /// target when it has one.
+    static TweenRef timer(double seconds, TweenTarget target = {});
 
     /// A value from what get returns when the tween starts to end, written through set.
     static FloatTween to(std::function<float()> get, std::function<void(float)> set, float end,

@@ -70,8 +70,7 @@ engine::TweenRef AlphaAtOnce(engine::Graphic* graphic, float alpha) {
 }
 
 engine::TweenRef TimerOn(engine::Object* owner, double seconds) {
-    return engine::Tweens::to(std::function<float()>{}, std::function<void(float)>{}, 0.0f, seconds,
-                              owner);
+    return engine::Tweens::timer(seconds, owner);
 }
 
 void PlayEffect(const std::string& key) {

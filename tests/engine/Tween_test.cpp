@@ -468,6 +468,19 @@ TEST_F(TweenTest, TweensOfDestroyedTargetsEndSilently) {
     EXPECT_FALSE(survivor->isActive());
 }
 
+TEST_F(TweenTest, ATimerWithATargetIsStoppedWithItAndByIt) {
+    int fired = 0;
+    Object* other = Object::create("other");
+    Tweens::timer(0.5, box)->onComplete([&] { ++fired; });
+    Tweens::timer(0.5, other)->onComplete([&] { ++fired; });
+    ASSERT_EQ(Tweens::countActive(), 2);
+    Tweens::kill(other);
+    Object::destroy(box);
+    app.step(60);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(Tweens::countActive(), 0);
+}
+
 TEST_F(TweenTest, ATimerWithNoTargetOutlivesTheScreenThatMadeIt) {
     bool fired = false;
     Tweens::timer(2)->onComplete([&] { fired = true; });
