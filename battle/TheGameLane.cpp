@@ -34,8 +34,6 @@ const SoldierScript* soldierOf(const LaneUnit* unit) {
     return static_cast<const SoldierScript*>(unit);
 }
 
-constexpr std::size_t kCacheLine = 64;
-
 // Where the unit's object stands now, for the rules.
 void readPosition(LaneUnit& unit) {
     const engine::Vec3 p = soldierOf(&unit)->object().position();
@@ -53,7 +51,7 @@ void fetchUnit(const LaneUnit& unit, LaneRules::Fetch what) {
     }
     __builtin_prefetch(soldier);
     const auto* lane = reinterpret_cast<const char*>(&unit);
-    for (std::size_t at = 0; at < sizeof(LaneUnit); at += kCacheLine) {
+    for (std::size_t at = 0; at < sizeof(LaneUnit); at += engine::CacheLineBytes) {
         __builtin_prefetch(lane + at);
     }
 }

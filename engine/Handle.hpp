@@ -9,6 +9,9 @@
 
 namespace engine {
 
+/// The processor's cache line: data read together is laid out to share one.
+inline constexpr std::size_t CacheLineBytes = 64;
+
 /// Blocks of one size and alignment, reused last-freed first: what the engine makes at every hit
 /// (objects and their life tokens) would otherwise make as many trips to the heap, scattered over
 /// it. The engine's objects live on one thread; the blocks stay for the whole run. Under the

@@ -79,9 +79,9 @@ Vec3 rotateZ(Vec3 p, float degrees) {
 }  // namespace
 
 // Each object starts a cache line: the transform and flags at its start are then one load.
-constexpr std::size_t kCacheLine = 64;
 using ObjectBlocks =
-    FixedBlocks<(sizeof(Object) + kCacheLine - 1) / kCacheLine * kCacheLine, kCacheLine>;
+    FixedBlocks<(sizeof(Object) + CacheLineBytes - 1) / CacheLineBytes * CacheLineBytes,
+                CacheLineBytes>;
 
 void* Object::operator new(std::size_t size) {
     return size == sizeof(Object) ? ObjectBlocks::take() : ::operator new(size);
