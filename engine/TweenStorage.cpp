@@ -13,6 +13,14 @@ namespace {
 constexpr std::size_t kStep = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 constexpr std::size_t kSizes = 64;
 
+// Under the address sanitizer every block is its own allocation, so that a use after free is
+// still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kReuseBlocks = false;
+#else
+constexpr bool kReuseBlocks = true;
+#endif
+
 // The freed blocks of each size. Tweens live on the main thread only. Never freed, so that
 // nothing here is torn down before the last tween is freed at exit.
 FreedBlocks& freed(std::size_t size) {
@@ -30,7 +38,7 @@ std::size_t sizeOf(std::size_t bytes) {
 
 void* take(std::size_t bytes) {
     const std::size_t size = sizeOf(bytes);
-    if (size == kSizes) {
+    if (!kReuseBlocks || size == kSizes) {
         return ::operator new(bytes);
     }
     if (void* block = freed(size).take()) {
@@ -44,7 +52,7 @@ void give(void* block, std::size_t bytes) noexcept {
         return;
     }
     const std::size_t size = sizeOf(bytes);
-    if (size == kSizes) {
+    if (!kReuseBlocks || size == kSizes) {
         ::operator delete(block, bytes);
         return;
     }

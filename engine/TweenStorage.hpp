@@ -3,7 +3,8 @@
 // A battle makes several tweens at every hit and drops them a moment later; through the general
 // heap each one goes through its sorting of freed blocks, which at a thousand units a side no
 // longer stays in the processor's caches. A tween comes in a few sizes, so each size keeps the
-// blocks it has had, and the next tween of that size takes the one freed last.
+// blocks it has had, and the next tween of that size takes the one freed last. Under the address
+// sanitizer every block is its own allocation, as objects' are.
 
 #include <cstddef>
 

@@ -14,6 +14,9 @@ namespace storage = engine::tween_storage;
 namespace {
 
 TEST(TweenStorage, AFreedBlockServesTheNextOfItsSizeAndNoOther) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "under the address sanitizer every block is its own allocation";
+#endif
     struct Case {
         std::size_t freed, next;
         bool reused;
